@@ -32,15 +32,18 @@ public:
         : lead(Melody(section.lead, barSeconds, section.theme.melody)),
           barSeconds(barSeconds),
           harmony(ReadSteps(section.theme.chords)) {
-        // The tune closes on one held chord and a breath, so that any tune can follow it.
-        const Groove lastChord{section.groove.chordInstrument, "x .", "1 .", {{BassDrum() + Cymbal(), "x"}}};
+        // The tune closes on one held chord, over which the drum fill leads into whichever tune follows.
+        const Groove lastChord{section.groove.chordInstrument,
+                               "x - - - - - - .",
+                               "1",
+                               {{BassDrum() + Cymbal(), "x"}, {HiHat(), ". x x x"}}};
         for (int bar = 0; bar < BARS_PER_SECTION; ++bar) {
             const bool closing = endsTune && bar == BARS_PER_SECTION - 1;
             PlayGroove(closing ? lastChord : section.groove, bar);
             if (section.ornament && !closing) PlayDegrees(ornament, section.ornament, BROKEN_CHORD, KeyOf("E4"), bar);
         }
         PlayDrum({Cymbal(), "o"}, 0);
-        PlayDrum({Snare() * 0.7, DRUM_FILL}, BARS_PER_SECTION - (endsTune ? 2 : 1));
+        PlayDrum({Snare() * 0.7, DRUM_FILL}, BARS_PER_SECTION - 1);
     }
 
     Signal lead, chords, ornament, bass, drums;
