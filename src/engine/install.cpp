@@ -1,0 +1,7 @@
+#include "engine/install.hpp"
+
+namespace engine {
+
+void InstallEngine([[maybe_unused]] Runtime& runtime) {}
+
+}  // namespace engine

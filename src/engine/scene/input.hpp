@@ -1,0 +1,35 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/core/math.hpp"
+#include "platform/input_event.hpp"
+
+namespace engine {
+
+/// The finger and the back key, as they are in this frame.
+struct InputState {
+    /// Screen pixels from the bottom left.
+    Vec2 pointer{};
+    bool pressed = false;
+    bool held = false;
+    bool released = false;
+    bool back = false;
+    float wheel = 0;
+};
+
+const InputState& Input();
+
+/// Hands the platform's events to the frames: at most one press, release or back key to each, so that none is lost.
+class InputQueue {
+public:
+    void Push(const platform::InputEvent& event) { waiting.push_back(event); }
+    void BeginFrame();
+    const InputState& State() const { return state; }
+
+private:
+    std::deque<platform::InputEvent> waiting;
+    InputState state;
+};
+
+}  // namespace engine
