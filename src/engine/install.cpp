@@ -1,7 +1,11 @@
 #include "engine/install.hpp"
 
+#include "engine/audio/install.hpp"
+
 namespace engine {
 
-void InstallEngine([[maybe_unused]] Runtime& runtime) {}
+void InstallEngine(Runtime& runtime) {
+    InstallAudio(runtime);
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "platform/clock.hpp"
 #include "platform/display.hpp"
+#include "platform/sound_output.hpp"
 
 namespace platform {
 

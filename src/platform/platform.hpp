@@ -7,6 +7,7 @@ namespace platform {
 
 class Clock;
 class Display;
+class SoundOutput;
 
 /// Everything that the machine supplies to one run of the game.
 struct Platform {
@@ -21,6 +22,7 @@ struct Platform {
 
     std::unique_ptr<Clock> clock;
     std::unique_ptr<Display> display;
+    std::unique_ptr<SoundOutput> sound;
 };
 
 }  // namespace platform

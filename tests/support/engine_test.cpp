@@ -13,6 +13,7 @@ EngineTest::EngineTest() {
 void EngineTest::Restart() {
     runtime.reset();
     platform = desktop::MakeHeadlessPlatform(dataFolder.Path(), 1);
+    platform.sound = std::make_unique<SoundRecorder>();
     engine::InstallEngine(runtime.emplace(platform));
 }
 

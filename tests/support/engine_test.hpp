@@ -10,6 +10,7 @@
 #include "engine/scene/search.hpp"
 #include "platform/platform.hpp"
 #include "support/log_capture.hpp"
+#include "support/sound_recorder.hpp"
 #include "support/temp_folder.hpp"
 
 namespace test {
@@ -34,6 +35,9 @@ protected:
     engine::SceneObject& Spawn(std::string yaml, const engine::Placement& placement = {});
     /// The active object with that name, which must exist.
     static engine::SceneObject& Named(std::string_view name);
+
+    /// What this run has played.
+    const SoundRecorder& Speakers() const { return dynamic_cast<SoundRecorder&>(*platform.sound); }
 
     void RunFrames(int count = 1);
     void RunFor(double seconds);

@@ -2,6 +2,7 @@
 
 #include "desktop/headless/silent_display.hpp"
 #include "desktop/headless/virtual_clock.hpp"
+#include "platform/sound_output.hpp"
 
 namespace desktop {
 
@@ -11,6 +12,7 @@ platform::Platform MakeHeadlessPlatform(const std::filesystem::path& dataFolder,
     platform.dataFolder = dataFolder;
     platform.clock = std::make_unique<VirtualClock>(seed);
     platform.display = std::make_unique<SilentDisplay>(glm::ivec2(540, 960), platform::Insets{});
+    platform.sound = std::make_unique<platform::SilentSoundOutput>();
     return platform;
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class Runtime;
+
+void InstallAudio(Runtime& runtime);
+
+}  // namespace engine
