@@ -59,6 +59,8 @@ public:
 
     /// The object of this template that `path` names.
     SceneObject& ObjectAt(std::string_view path) const;
+    /// The same value, with its object names looked up in `lookup`.
+    Value Among(const ObjectLookup& lookup) const { return {*node, file, &lookup}; }
     const YamlNode& Node() const { return *node; }
 
     /// Throws a `DataError` that names this value's file and line.

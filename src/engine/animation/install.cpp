@@ -1,0 +1,27 @@
+#include "engine/animation/install.hpp"
+
+#include "engine/animation/animator.hpp"
+#include "engine/scene/registry.hpp"
+#include "engine/scene/runtime.hpp"
+#include "engine/scene/search.hpp"
+
+namespace engine {
+namespace {
+
+class AnimationSystem final : public System {
+    void Animate() override { AdvanceAll<Animator>(); }
+
+    template <class Animated>
+    static void AdvanceAll() {
+        ForEachRunning<Animated>([](Animated& animated) { animated.Guard([&] { animated.Advance(Time::Delta()); }); });
+    }
+};
+
+}  // namespace
+
+void InstallAnimation(Runtime& runtime) {
+    runtime.Registry().Add<Animator>();
+    runtime.AddSystem<AnimationSystem>();
+}
+
+}  // namespace engine
