@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+bool PathExists(const std::filesystem::path& path);
+
+/// Nothing when the file is missing or cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+
+/// Writes beside the file, syncs and renames, so that a crash leaves either the old content or the new. Makes missing
+/// folders. A failure is logged and leaves the old file.
+bool ReplaceFile(const std::filesystem::path& file, std::string_view content);
+
+/// Renames a file that cannot be decoded to "<name>.damaged" (".damaged2" and so on if that is taken) and logs it.
+bool SetFileAside(const std::filesystem::path& file);
+
+}  // namespace engine
