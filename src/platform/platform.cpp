@@ -1,12 +1,18 @@
 #include "platform/platform.hpp"
 
+#include "platform/analytics.hpp"
+#include "platform/answers.hpp"
 #include "platform/clock.hpp"
+#include "platform/device.hpp"
 #include "platform/display.hpp"
+#include "platform/game_services.hpp"
+#include "platform/haptics.hpp"
+#include "platform/http.hpp"
 #include "platform/sound_output.hpp"
 
 namespace platform {
 
-Platform::Platform() = default;
+Platform::Platform() : answers(std::make_unique<AnswerQueue>()) {}
 Platform::Platform(Platform&&) noexcept = default;
 Platform& Platform::operator=(Platform&&) noexcept = default;
 Platform::~Platform() = default;

@@ -3,10 +3,19 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/settings.hpp"
+
 namespace platform {
 
+class Analytics;
+class AnswerQueue;
+class Attribution;
 class Clock;
+class Device;
 class Display;
+class GameServices;
+class Haptics;
+class Http;
 class SoundOutput;
 
 /// Everything that the machine supplies to one run of the game.
@@ -19,10 +28,18 @@ struct Platform {
     std::filesystem::path assetFolder;
     /// Where saves and caches live from one run to the next.
     std::filesystem::path dataFolder;
+    Settings settings;
 
+    std::unique_ptr<AnswerQueue> answers;
     std::unique_ptr<Clock> clock;
     std::unique_ptr<Display> display;
     std::unique_ptr<SoundOutput> sound;
+    std::unique_ptr<Device> device;
+    std::unique_ptr<Http> http;
+    std::unique_ptr<Haptics> haptics;
+    std::unique_ptr<GameServices> gameServices;
+    std::unique_ptr<Analytics> analytics;
+    std::unique_ptr<Attribution> attribution;
 };
 
 }  // namespace platform

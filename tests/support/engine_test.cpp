@@ -12,7 +12,7 @@ EngineTest::EngineTest() {
 
 void EngineTest::Restart() {
     runtime.reset();
-    platform = desktop::MakeHeadlessPlatform(dataFolder.Path(), 1);
+    platform = desktop::MakeHeadlessPlatform(options, 1);
     platform.sound = std::make_unique<SoundRecorder>();
     engine::InstallEngine(runtime.emplace(platform));
 }

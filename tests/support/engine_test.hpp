@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "desktop/options.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/scene/scene.hpp"
@@ -46,6 +47,8 @@ protected:
 
     LogCapture log;
     TempFolder dataFolder;
+    /// Changes count from the next `Restart`.
+    desktop::Options options{.dataFolder = dataFolder.Path(), .settings = {.save = {"player01", "levels01"}}};
     platform::Platform platform;
     std::optional<engine::Runtime> runtime;
 

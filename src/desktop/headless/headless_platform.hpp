@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 
+#include "desktop/options.hpp"
 #include "platform/platform.hpp"
 
 namespace desktop {
 
 /// A platform without a window or a sound device, on a virtual clock.
-platform::Platform MakeHeadlessPlatform(const std::filesystem::path& dataFolder, std::uint64_t seed);
+platform::Platform MakeHeadlessPlatform(const Options& options, std::uint64_t seed);
 
 }  // namespace desktop

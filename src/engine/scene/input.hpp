@@ -16,6 +16,8 @@ struct InputState {
     bool released = false;
     bool back = false;
     float wheel = 0;
+    /// The letter that went down on a keyboard, in lower case; 0 for none.
+    char key = 0;
 };
 
 const InputState& Input();

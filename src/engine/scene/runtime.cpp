@@ -8,6 +8,7 @@
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene.hpp"
 #include "platform/clock.hpp"
+#include "platform/http.hpp"
 #include "platform/platform.hpp"
 
 namespace engine {
@@ -19,6 +20,11 @@ constexpr double LONGEST_FRAME = 0.1;
 constexpr double STEP_TOLERANCE = 1e-6;
 
 Runtime* current = nullptr;
+
+void DeliverAnswers(platform::Platform& platform) {
+    platform.http->Poll();
+    for (const auto& answer : platform.answers->TakeAll()) Guarded(answer);
+}
 
 }  // namespace
 
@@ -57,6 +63,7 @@ void Runtime::RunFrame(double seconds) {
     }
 
     ++Time::state.frame;
+    DeliverAnswers(platform);
     Guarded([this] {
         scene->LoadRequested([this] {
             // The physics steps start over with each scene, so that a level plays alike whenever it is loaded.

@@ -1,0 +1,32 @@
+#include "desktop/base_platform.hpp"
+
+#include "desktop/services/curl_http.hpp"
+#include "desktop/services/local_game_services.hpp"
+#include "desktop/services/recorders.hpp"
+
+namespace desktop {
+
+std::filesystem::path AssetFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
+platform::Platform MakeBasePlatform(const Options& options, std::unique_ptr<platform::Clock> clock,
+                                    DesktopDevice::Browser browser) {
+    const std::filesystem::path services = options.dataFolder / "services";
+
+    platform::Platform platform;
+    platform.assetFolder = AssetFolder();
+    platform.dataFolder = options.dataFolder;
+    platform.settings = options.settings;
+    platform.clock = std::move(clock);
+    platform.device = std::make_unique<DesktopDevice>(options.device, std::move(browser));
+    platform.http = MakeCurlHttp(*platform.answers);
+    platform.haptics = std::make_unique<HapticsRecorder>();
+    platform.gameServices =
+        std::make_unique<LocalGameServices>(*platform.answers, *platform.clock, services / "game_services.json");
+    platform.analytics = std::make_unique<AnalyticsRecorder>();
+    platform.attribution = std::make_unique<AttributionRecorder>();
+    return platform;
+}
+
+}  // namespace desktop

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include <glm/vec2.hpp>
+
+#include "platform/device.hpp"
+#include "platform/display.hpp"
+#include "platform/settings.hpp"
+
+namespace desktop {
+
+/// The phone that the desktop passes itself off as.
+struct DeviceProfile {
+    platform::OperatingSystem system = platform::OperatingSystem::Android;
+    platform::SystemLanguage language = platform::SystemLanguage::English;
+    /// In pixels. Without it a window fits the desktop.
+    std::optional<glm::ivec2> screen;
+    bool notch = false;
+
+    platform::Insets UnsafeInsets(glm::ivec2 size) const {
+        constexpr int NOTCHES_PER_HEIGHT = 25;
+        return {.top = notch ? size.y / NOTCHES_PER_HEIGHT : 0};
+    }
+};
+
+/// All that a desktop platform is made from.
+struct Options {
+    std::filesystem::path dataFolder;
+    DeviceProfile device;
+    platform::Settings settings;
+};
+
+}  // namespace desktop

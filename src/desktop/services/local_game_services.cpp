@@ -1,0 +1,88 @@
+#include "desktop/services/local_game_services.hpp"
+
+#include <algorithm>
+
+#include "engine/core/log.hpp"
+
+namespace desktop {
+
+using namespace platform;
+
+void LocalGameServices::Activate() {
+    active = true;
+}
+
+bool LocalGameServices::Store() const {
+    return true;
+}
+
+void LocalGameServices::SignIn(Answer<SignInStatus> answer) {
+    signedIn = active && conduct == Conduct::Work;
+    const SignInStatus failure = conduct == Conduct::Refuse ? SignInStatus::Canceled : SignInStatus::InternalError;
+    Reply(std::move(answer), signedIn ? SignInStatus::Success : failure);
+}
+
+SavedGameStatus LocalGameServices::SavedGameOutcome() const {
+    if (IsServing()) return SavedGameStatus::Success;
+    return conduct == Conduct::Fail ? SavedGameStatus::InternalError : SavedGameStatus::AuthenticationError;
+}
+
+ScreenStatus LocalGameServices::ScreenOutcome() const {
+    if (IsServing()) return ScreenStatus::Valid;
+    return conduct == Conduct::Fail ? ScreenStatus::InternalError : ScreenStatus::NotAuthorized;
+}
+
+// With one device there is one copy, so neither the source nor the rule matters.
+void LocalGameServices::OpenSavedGame(std::string_view name, DataSource /*source*/, ConflictRule /*rule*/,
+                                      Answer<SavedGameStatus, const SavedGame&> answer) {
+    Reply(std::move(answer), SavedGameOutcome(), SavedGame{std::string(name)});
+}
+
+void LocalGameServices::ReadSavedGame(const SavedGame& game, Answer<SavedGameStatus, const std::string&> answer) {
+    const auto found = savedGames.find(game.name);
+    Reply(std::move(answer), SavedGameOutcome(), IsServing() && found != savedGames.end() ? found->second.data : "");
+}
+
+void LocalGameServices::CommitSavedGame(const SavedGame& game, const SavedGameUpdate& update,
+                                        Answer<SavedGameStatus> answer) {
+    SavedGameStatus status = SavedGameOutcome();
+    if (IsServing()) {
+        savedGames[game.name] = update;
+        if (!Store()) status = SavedGameStatus::InternalError;
+    }
+    Reply(std::move(answer), status);
+}
+
+void LocalGameServices::ShowSavedGames(const SavedGamePicker& picker, Answer<ScreenStatus> answer) {
+    if (IsServing()) {
+        engine::LogInfo("[Game services] {}: {} saved", picker.title, savedGames.size());
+        int shown = 0;
+        for (const auto& [name, game] : savedGames) {
+            if (++shown <= picker.mostShown) engine::LogInfo("[Game services] {}: {}", name, game.description);
+        }
+    }
+    Reply(std::move(answer), ScreenOutcome());
+}
+
+void LocalGameServices::LoadAchievements(Answer<const std::vector<AchievementProgress>&> answer) {
+    Reply(std::move(answer), IsServing() ? achievements : std::vector<AchievementProgress>());
+}
+
+void LocalGameServices::ReportProgress(std::string_view id, double percent, Answer<bool> answer) {
+    if (IsServing()) {
+        const auto found = std::ranges::find(achievements, id, &AchievementProgress::id);
+        AchievementProgress& entry = found != achievements.end() ? *found : achievements.emplace_back(std::string(id));
+        entry.percent = std::max(entry.percent, std::min(percent, 100.0));
+        entry.lastReported = clock.Now();
+    }
+    Reply(std::move(answer), IsServing() && Store());
+}
+
+void LocalGameServices::ShowAchievements(Answer<ScreenStatus> answer) {
+    if (IsServing()) {
+        for (const auto& entry : achievements) engine::LogInfo("[Game services] {}: {:.0f}%", entry.id, entry.percent);
+    }
+    Reply(std::move(answer), ScreenOutcome());
+}
+
+}  // namespace desktop
