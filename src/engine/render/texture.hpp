@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/render/bitmap.hpp"
+
+namespace engine {
+
+/// A picture that is made while the game runs: a download, a video frame or a camera's view. `Sprite(texture)` shows
+/// it.
+class Texture {
+public:
+    /// Transparent until it is written or a camera draws into it.
+    static std::shared_ptr<Texture> Create(glm::ivec2 size);
+    /// Null unless `file` holds a PNG or JPEG picture with no side above `Bitmap::LARGEST_SIDE`.
+    static std::shared_ptr<Texture> Decode(std::string_view file);
+
+    explicit Texture(glm::ivec2 size);
+
+    glm::ivec2 Size() const { return size; }
+    /// Replaces the picture with `Size()` opaque pixels of four bytes (red, green, blue, 255), top row first.
+    void Write(std::span<const std::uint8_t> rgba);
+
+    /// The display's copy, brought up to date; null while there is nothing to show.
+    platform::DisplayTexture* Shown(platform::Painter& painter);
+    /// The display's copy as something to draw into, with that many pixels.
+    platform::DisplayTexture& AsTarget(platform::Painter& painter, glm::ivec2 pixels);
+
+private:
+    glm::ivec2 size;
+    Bitmap content;
+    bool changed = false;
+    std::unique_ptr<platform::DisplayTexture> copy;
+    /// Zero unless `copy` is a target.
+    glm::ivec2 targetSize{};
+};
+
+}  // namespace engine
