@@ -7,6 +7,9 @@ namespace desktop {
 /// A clock that moves only with the game's frames, or when told to.
 class VirtualClock final : public platform::Clock {
 public:
+    static constexpr platform::CalendarTime START =
+        std::chrono::sys_days(std::chrono::year(2030) / 6 / 1) + std::chrono::hours(12);
+
     explicit VirtualClock(std::uint64_t seed) : seed(seed) {}
 
     platform::CalendarTime Now() const override { return now; }
@@ -17,7 +20,7 @@ public:
     void Skip(std::chrono::duration<double> time) { now += std::chrono::round<std::chrono::nanoseconds>(time); }
 
 private:
-    platform::CalendarTime now = std::chrono::sys_days(std::chrono::year(2030) / 6 / 1) + std::chrono::hours(12);
+    platform::CalendarTime now = START;
     std::uint64_t seed;
 };
 

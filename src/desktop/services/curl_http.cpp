@@ -6,6 +6,8 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include "engine/formats/text.hpp"
+
 namespace desktop {
 namespace {
 
@@ -25,10 +27,8 @@ using Owned = std::unique_ptr<Handle, decltype([](Handle* handle) { release(hand
 
 /// libcurl would guess a scheme for an address without one, and stop reading at a zero byte.
 bool IsWebAddress(const std::string& url) {
-    const auto startsWith = [&url](std::string_view scheme) {
-        return curl_strnequal(url.c_str(), scheme.data(), scheme.size()) != 0;
-    };
-    return (startsWith("http://") || startsWith("https://")) && url.find('\0') == std::string::npos;
+    const std::string lower = engine::Lowercase(url);
+    return (lower.starts_with("http://") || lower.starts_with("https://")) && url.find('\0') == std::string::npos;
 }
 
 /// One request on its way. libcurl keeps pointers into it, so it never moves.

@@ -4,17 +4,16 @@
 #include <cctype>
 
 #include "engine/core/log.hpp"
+#include "engine/formats/text.hpp"
 
 namespace desktop {
 namespace {
 
 bool MayBeOpened(std::string_view url) {
-    const auto startsWith = [url](std::string_view scheme) {
-        return std::ranges::equal(url.substr(0, scheme.size()), scheme, {},
-                                  [](unsigned char letter) { return std::tolower(letter); });
-    };
+    const std::string lower = engine::Lowercase(url);
     const bool hasControls = std::ranges::any_of(url, [](unsigned char letter) { return std::iscntrl(letter); });
-    return !hasControls && (startsWith("http://") || startsWith("https://") || startsWith("market:"));
+    return !hasControls &&
+           (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("market:"));
 }
 
 }  // namespace

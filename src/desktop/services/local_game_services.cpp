@@ -3,17 +3,48 @@
 #include <algorithm>
 
 #include "engine/core/log.hpp"
+#include "engine/formats/cipher.hpp"
+#include "engine/formats/files.hpp"
+#include "engine/formats/json.hpp"
 
 namespace desktop {
 
 using namespace platform;
+using engine::Json;
 
 void LocalGameServices::Activate() {
-    active = true;
+    if (!std::exchange(active, true) && engine::PathExists(file)) Load();
+}
+
+void LocalGameServices::Load() {
+    const std::optional<Json> account = Json::Parse(engine::ReadWholeFile(file).value_or(""));
+    if (!account) {
+        engine::SetFileAside(file);
+        return;
+    }
+    for (const auto& [id, entry] : (*account)["achievements"].Members()) {
+        const CalendarTime reported(std::chrono::seconds(entry["reported"].Or(std::uint32_t{})));
+        achievements.push_back({id, entry["percent"].Or(0.0), reported});
+    }
+    for (const auto& [name, game] : (*account)["savedGames"].Members()) {
+        savedGames[name] = {game["description"].Or(""), std::chrono::seconds(game["played"].Or(0)),
+                            engine::DecodeBase64(game["data"].Or("")).value_or("")};
+    }
 }
 
 bool LocalGameServices::Store() const {
-    return true;
+    Json::Object progress;
+    for (const auto& [id, percent, reported] : achievements) {
+        const std::time_t seconds = std::chrono::system_clock::to_time_t(reported);
+        progress.push_back({id, Json::Object{{"percent", percent}, {"reported", seconds}}});
+    }
+    Json::Object games;
+    for (const auto& [name, game] : savedGames) {
+        games.push_back({name, Json::Object{{"description", game.description},
+                                            {"played", game.playedTime.count()},
+                                            {"data", engine::EncodeBase64(game.data)}}});
+    }
+    return engine::ReplaceFile(file, Json(Json::Object{{"achievements", progress}, {"savedGames", games}}).Text());
 }
 
 void LocalGameServices::SignIn(Answer<SignInStatus> answer) {

@@ -38,6 +38,7 @@ private:
     bool IsServing() const { return signedIn && conduct == Conduct::Work; }
     platform::SavedGameStatus SavedGameOutcome() const;
     platform::ScreenStatus ScreenOutcome() const;
+    void Load();
     bool Store() const;
 
     const platform::Clock& clock;

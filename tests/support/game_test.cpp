@@ -1,0 +1,55 @@
+#include "support/game_test.hpp"
+
+#include "app/settings.hpp"
+#include "desktop/headless/virtual_clock.hpp"
+#include "engine/formats/text.hpp"
+
+namespace test {
+
+using desktop::VirtualClock;
+
+void GameTest::Set(std::string_view assignment) {
+    app::ApplySetting(options, assignment);
+}
+
+void GameTest::Launch() {
+    Close();
+    platform::Platform platform = MakePlatform();
+    dynamic_cast<VirtualClock&>(*platform.clock).Skip(timePassed);
+    driver.emplace(std::move(platform));
+}
+
+void GameTest::Start() {
+    Launch();
+    WaitForScene("MainMenu");
+}
+
+void GameTest::Close() {
+    if (driver) timePassed = driver->App().Platform().clock->Now() - VirtualClock::START;
+    driver.reset();
+}
+
+void GameTest::SkipTime(std::chrono::seconds time) {
+    if (driver) {
+        Service<VirtualClock>(&platform::Platform::clock).Skip(time);
+    } else {
+        timePassed += time;
+    }
+}
+
+void GameTest::WaitForScene(std::string_view name) {
+    if (!RunUntil([name] { return engine::SceneName() == name; })) {
+        throw std::runtime_error(fmt::format("The scene is '{}', not '{}'", engine::SceneName(), name));
+    }
+}
+
+engine::Json GameTest::Do(std::string_view commands) {
+    engine::Json reply;
+    for (const std::string_view command : engine::Split(commands, ';')) {
+        reply = driver.value().Execute(command);
+        if (!reply["ok"].Or(false)) throw std::runtime_error(fmt::format("{}: {}", command, reply["error"].Or("")));
+    }
+    return reply;
+}
+
+}  // namespace test

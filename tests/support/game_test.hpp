@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "drive/driver.hpp"
+#include "support/run_test.hpp"
+
+namespace test {
+
+/// The whole game on a `Driver`. Nothing runs until the test has prepared its settings and files and starts it.
+class GameTest : public RunTest {
+protected:
+    /// Takes "SECTION.KEY=VALUE", as `--set` does, for the next start.
+    void Set(std::string_view assignment);
+
+    /// Starts the app, closing it first if it is running, and runs no frame. The data folder and the calendar carry on.
+    void Launch();
+    /// As `Launch`, then runs until the main menu has opened.
+    void Start();
+    void Restart() { Start(); }
+    /// As closing the window does.
+    void Close();
+
+    /// Moves the calendar on, whether the app is running or not.
+    void SkipTime(std::chrono::seconds time);
+    /// Runs until that scene is open; throws if it does not come.
+    void WaitForScene(std::string_view name);
+    /// Carries out commands of the driver's protocol, separated by ';', and gives the last reply. Throws if one fails.
+    engine::Json Do(std::string_view commands);
+
+    std::optional<drive::Driver> driver;
+
+private:
+    /// On the calendar, as of the end of the last run.
+    std::chrono::nanoseconds timePassed{};
+};
+
+}  // namespace test
