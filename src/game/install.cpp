@@ -1,7 +1,15 @@
 #include "game/install.hpp"
 
+#include "game/commerce/install.hpp"
+#include "game/foundation/install.hpp"
+#include "game/play/install.hpp"
+
 namespace game {
 
-void InstallGame([[maybe_unused]] engine::Runtime& runtime) {}
+void InstallGame(engine::Runtime& runtime) {
+    InstallFoundation(runtime);
+    InstallPlay(runtime);
+    InstallCommerce(runtime);
+}
 
 }  // namespace game
