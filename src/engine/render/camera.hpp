@@ -10,7 +10,7 @@ class Camera final : public Component {
 public:
     static void Describe(Schema<Camera>& schema);
 
-    /// The oldest running camera that draws on the screen; null when there is none.
+    /// The oldest enabled camera that draws on the screen; null when there is none.
     static Camera* Main();
 
     /// Of the screen or the target.

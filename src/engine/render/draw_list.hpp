@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "engine/core/pose.hpp"
+#include "engine/render/atlas_pages.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/text_layout.hpp"
 
 namespace engine {
 
 class PictureCache;
-struct Region;
+
+/// The upright box around `rect` at `pose`.
+Rect BoxAround(const Pose& pose, const Rect& rect);
 
 /// One point along a line or a trail.
 struct StripPoint {
@@ -53,7 +56,8 @@ public:
     /// are.
     Region Resolve(const Sprite& sprite, Vec2 size);
     void Quad(const Region& region, const Pose& pose, const Rect& rect, Color color);
-    float PixelsPerUnit() const { return pixelsPerUnit; }
+    /// Has the layout's characters ready for `Text` with that pose.
+    void PrepareText(const TextLayout& layout, const Pose& pose);
 
     /// Starts a pass over a target of that size. `view` takes the shapes' space to pixels from its bottom left.
     void Begin(glm::ivec2 targetSize, const Pose& view);
@@ -73,17 +77,27 @@ private:
         Vec2 part;
         Vec2 opacity{1, 1};
     };
+    /// A cut across a strip.
+    struct Rib {
+        Vec2 position;
+        /// To the left edge, for a width of 2.
+        Vec2 side;
+        float width;
+        Color color;
+        float part;
+    };
     enum class Middle { Stretch, Repeat };
 
     static void Repeat(std::vector<Span>& spans, Vec2 place, Vec2 part, float period, float phase);
-    static void Divide(std::vector<Span>& spans, Vec2 place, float length, Vec2 border, Middle middle);
+    static void Divide(std::vector<Span>& spans, Vec2 place, float length, Vec2 border, float pixelSize, Middle middle);
     static void Feather(std::vector<Span>& spans, float width);
     void Bordered(const Sprite& sprite, const Pose& pose, const Rect& rect, Color color, float pixelSize,
                   Middle middle);
     void Grid(const Region& region, const Pose& pose, Color color);
     void GlyphLayer(const TextLayout& layout, const Pose& pose, Vec2 corner, Vec2 shift, float outline, Color color,
                     bool tagged);
-    Rect OnTarget(const Pose& pose, const Rect& rect) const;
+    void StripPiece(const Region& region, const Pose& pose, const Rib& from, const Rib& to, float feather);
+    float PixelsPerUnit(const Pose& pose) const;
     /// Makes the last batch one for `region`, and returns the index that the next vertex has in it.
     int Open(const Region& region);
     void AddVertex(const Region& region, Vec2 point, Vec2 part, Pixel color);

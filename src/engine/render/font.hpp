@@ -9,6 +9,9 @@ namespace engine {
 
 /// The picture of one character: white, on a transparent ground.
 struct GlyphPicture {
+    /// Thicker by `radius` pixels on every side, with round corners and an empty rim.
+    GlyphPicture Grown(float radius) const;
+
     Bitmap bitmap;
     /// From the pen on the baseline to the bitmap's top left, y up.
     Vec2 corner{};
@@ -29,7 +32,6 @@ public:
     float CapHeight() const;
     float Advance(char32_t character) const;
     float Kerning(char32_t left, char32_t right) const;
-    bool Has(char32_t character) const;
     GlyphPicture Rasterise(char32_t character, int pixelSize) const;
     /// Tells the typefaces of a run apart.
     const void* Id() const { return face.get(); }

@@ -11,6 +11,8 @@ class BandRenderer : public Renderer {
 public:
     static void Describe(Schema<BandRenderer>& schema);
 
+    void Prepare(DrawList& list) const override;
+
     Ramp<float> width{0.1F};
     Ramp<Color> colors{Color::White()};
     /// Runs along the band from left to right; without one, the band is plain.
@@ -56,15 +58,13 @@ public:
 private:
     struct Mark {
         Vec2 position;
-        double time;
+        float age;
     };
 
-    void OnEnabled() override;
-    void OnPhysicsStep() override { LeaveMark(); }
-    void OnLateFrame() override;
-    void LeaveMark();
+    void OnEnabled() override { Clear(); }
+    void OnPhysicsStep() override;
 
-    /// Oldest first.
+    /// Where the object was before each physics step, newest first.
     std::vector<Mark> marks;
 };
 

@@ -92,6 +92,7 @@ private:
     void OnLateFrame() override;
 
     void BeginRound();
+    void Simulate(float seconds);
     void AdvanceRound(float seconds);
     void Emit(float age, Vec2 shift);
     void Move(Particle& particle, float seconds) const;

@@ -50,7 +50,7 @@ public:
     /// In world units around the pivot.
     Rect Bounds() const { return {-Pivot() / PIXELS_PER_UNIT, (Size() - Pivot()) / PIXELS_PER_UNIT}; }
 
-    const SpriteSource& Source() const { return *source; }
+    const SpriteSource& Source() const;
 
 private:
     std::shared_ptr<const SpriteSource> source;

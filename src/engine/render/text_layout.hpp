@@ -69,7 +69,6 @@ private:
         float size;
     };
 
-    void Parse();
     /// False when a word had to be split.
     bool BreakLines();
     bool Fits();

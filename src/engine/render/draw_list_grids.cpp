@@ -1,0 +1,110 @@
+// The draw list's shapes that cut a sprite into columns and rows.
+#include "engine/render/draw_list.hpp"
+
+namespace engine {
+namespace {
+
+/// Beyond this many repeats along one axis, the tiles grow instead.
+constexpr float MOST_REPEATS = 128;
+
+}  // namespace
+
+void DrawList::Sliced(const Sprite& sprite, const Pose& pose, const Rect& rect, Color color, float pixelSize) {
+    Bordered(sprite, pose, rect, color, pixelSize, Middle::Stretch);
+}
+
+void DrawList::Tiled(const Sprite& sprite, const Pose& pose, const Rect& rect, Color color, float pixelSize) {
+    Bordered(sprite, pose, rect, color, pixelSize, Middle::Repeat);
+}
+
+void DrawList::Window(const Sprite& sprite, const Pose& pose, const Rect& rect, const Rect& window, Color color) {
+    if (window.Size().x <= 0 || window.Size().y <= 0 || color.a <= 0 || !IsVisible(pose, rect)) return;
+    const Vec2 period = rect.Size() / window.Size();
+    const Vec2 phase = glm::fract(window.min);
+    columns.clear();
+    rows.clear();
+    Repeat(columns, {rect.min.x, rect.max.x}, {0, 1}, period.x, phase.x);
+    Repeat(rows, {rect.min.y, rect.max.y}, {0, 1}, period.y, phase.y);
+    Grid(Resolve(sprite, period * pose.Scale()), pose, color);
+}
+
+void DrawList::Bordered(const Sprite& sprite, const Pose& pose, const Rect& rect, Color color, float pixelSize,
+                        Middle middle) {
+    if (!sprite) return Quad(sprite, pose, rect, color);
+    if (rect.Size().x <= 0 || rect.Size().y <= 0 || color.a <= 0 || !IsVisible(pose, rect)) return;
+
+    // Where the borders do not fit, all of them shrink alike, so that corners stay round.
+    const Border border = sprite.GetBorder();
+    const Vec2 rims(border.left + border.right, border.bottom + border.top);
+    for (const int axis : {0, 1}) {
+        if (rims[axis] > 0) pixelSize = std::min(pixelSize, rect.Size()[axis] / rims[axis]);
+    }
+    columns.clear();
+    rows.clear();
+    Divide(columns, {rect.min.x, rect.max.x}, sprite.Size().x, {border.left, border.right}, pixelSize, middle);
+    Divide(rows, {rect.min.y, rect.max.y}, sprite.Size().y, {border.bottom, border.top}, pixelSize, middle);
+
+    // These drawings fill their rectangle, whose slanted edges would be jagged.
+    if (std::abs(std::remainder(pose.Angle(), 90.0F)) > 0.01F) {
+        Feather(columns, 1 / PixelsPerUnit(pose));
+        Feather(rows, 1 / PixelsPerUnit(pose));
+    }
+    Grid(Resolve(sprite, sprite.Size() * pixelSize * pose.Scale()), pose, color);
+}
+
+void DrawList::Divide(std::vector<Span>& spans, Vec2 place, float length, Vec2 border, float pixelSize, Middle middle) {
+    const Vec2 inner(place[0] + border[0] * pixelSize, place[1] - border[1] * pixelSize);
+    const Vec2 part(border[0] / length, 1 - border[1] / length);
+
+    if (border[0] > 0) spans.push_back({{place[0], inner[0]}, {0, part[0]}});
+    if (const float room = inner[1] - inner[0]; room > 0) {
+        // Between borders only whole tiles meet the far one without a seam, so they give a little.
+        float period = (part[1] - part[0]) * length * pixelSize;
+        if (middle == Middle::Stretch || period <= 0) {
+            spans.push_back({inner, part});
+        } else {
+            if (border != Vec2() && room > period) period = room / std::round(room / period);
+            Repeat(spans, inner, part, period, 0);
+        }
+    }
+    if (border[1] > 0) spans.push_back({{inner[1], place[1]}, {part[1], 1}});
+}
+
+void DrawList::Repeat(std::vector<Span>& spans, Vec2 place, Vec2 part, float period, float phase) {
+    const float room = place[1] - place[0];
+    if (!(room > 0)) return;
+    const float end = phase + std::min(room / period, MOST_REPEATS);
+    const auto placeAt = [&](float repeats) { return Lerp(place[0], place[1], (repeats - phase) / (end - phase)); };
+    for (int tile = 0; static_cast<float>(tile) < end; ++tile) {
+        const auto start = static_cast<float>(tile);
+        const float from = std::max(start, phase);
+        const float to = std::min(start + 1, end);
+        spans.push_back(
+            {{placeAt(from), placeAt(to)}, {Lerp(part[0], part[1], from - start), Lerp(part[0], part[1], to - start)}});
+    }
+}
+
+void DrawList::Feather(std::vector<Span>& spans, float width) {
+    if (spans.empty()) return;
+    const Span first = spans.front();
+    const Span last = spans.back();
+    spans.push_back({{first.place[0] - width, first.place[0]}, Vec2(first.part[0]), {0, 1}});
+    spans.push_back({{last.place[1], last.place[1] + width}, Vec2(last.part[1]), {1, 0}});
+}
+
+void DrawList::Grid(const Region& region, const Pose& pose, Color color) {
+    if (!region.texture) return;
+    const Pixel tint = ToPixel(color);
+    for (const Span& row : rows) {
+        for (const Span& column : columns) {
+            const int first = Open(region);
+            for (const auto& [x, y] : {std::pair(0, 0), {1, 0}, {1, 1}, {0, 1}}) {
+                AddVertex(region, pose.Apply({column.place[x], row.place[y]}), {column.part[x], row.part[y]},
+                          column.opacity[x] * row.opacity[y] > 0 ? tint : Pixel());
+            }
+            AddQuad(first, first + 1, first + 2, first + 3);
+        }
+    }
+}
+
+}  // namespace engine

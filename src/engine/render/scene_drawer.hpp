@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/draw_list.hpp"
+#include "engine/render/draw_order.hpp"
+#include "engine/render/picture_cache.hpp"
+#include "engine/render/render_system.hpp"
+
+namespace engine {
+
+class Camera;
+
+/// Draws the cameras and the overlays, and has pictures rasterised before the played frame that needs them.
+class SceneDrawer final : public System {
+public:
+    /// These are made ready in the next frame that is shown.
+    void Expect(const Sprite& sprite) { sprites.push_back(sprite); }
+    void Expect(const Renderer& renderer);
+
+    DrawStats ShowFrame(platform::Painter& painter);
+    Bitmap Capture(platform::Painter& painter);
+
+private:
+    void OnSceneUnloaded() override { sceneIsNew = true; }
+
+    /// Returns the number of draw calls.
+    int DrawScene(platform::Painter& painter, bool exact);
+    int DrawCamera(platform::Painter& painter, const Camera& camera, glm::ivec2 pixels);
+    int DrawOverlays(platform::Painter& painter);
+    void PrepareExpected();
+
+    PictureCache pictures;
+    DrawList list{pictures};
+    DrawOrder order;
+    std::vector<Overlay*> overlays;
+
+    /// Every sprite that was loaded, and how many of them are ready.
+    std::vector<Sprite> sprites;
+    std::size_t warmSprites = 0;
+    std::vector<Ref<const Renderer>> newRenderers;
+    bool sceneIsNew = true;
+};
+
+}  // namespace engine
