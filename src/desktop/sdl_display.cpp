@@ -1,6 +1,7 @@
 #include "desktop/sdl_display.hpp"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include "desktop/sdl_painter.hpp"
 

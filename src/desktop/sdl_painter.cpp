@@ -1,6 +1,7 @@
 #include "desktop/sdl_painter.hpp"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 namespace desktop {
 namespace {
@@ -66,8 +67,8 @@ glm::ivec2 SdlPainter::OutputSize() const {
 
 std::unique_ptr<platform::DisplayTexture> SdlPainter::CreateTexture(glm::ivec2 size, platform::TextureUse use) {
     const int access = use == platform::TextureUse::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
-    return std::make_unique<SdlTexture>(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y),
-                                        wantsPlainColors);
+    return std::make_unique<SdlTexture>(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y), wantsPlainColors);
 }
 
 void SdlPainter::Begin(platform::DisplayTexture* target, Pixel background) {
@@ -101,13 +102,15 @@ void SdlPainter::Draw(platform::DisplayTexture& texture, PixelArea clip, std::sp
     const platform::Vertex& first = vertices.front();
     SDL_RenderGeometryRaw(renderer.get(), SdlTexture::Of(texture), &first.position.x, STRIDE,
                           reinterpret_cast<const SDL_Color*>(first.color.data()), STRIDE, &first.uv.x, STRIDE,
-                          static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()), sizeof(int));
+                          static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                          sizeof(int));
 }
 
 std::vector<Pixel> SdlPainter::ReadScreen() {
     std::vector<Pixel> pixels(std::size_t(screenArea.size.x) * screenArea.size.y);
     const SDL_Rect area = ToRect(screenArea);
-    if (SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), area.w * int(sizeof(Pixel))) != 0) {
+    if (SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             area.w * int(sizeof(Pixel))) != 0) {
         throw std::runtime_error(fmt::format("Cannot read the screen: {}", SDL_GetError()));
     }
     for (Pixel& pixel : pixels) pixel[3] = UINT8_MAX;

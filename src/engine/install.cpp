@@ -2,11 +2,13 @@
 
 #include "engine/animation/install.hpp"
 #include "engine/audio/install.hpp"
+#include "engine/render/render_system.hpp"
 
 namespace engine {
 
 void InstallEngine(Runtime& runtime) {
     InstallAudio(runtime);
+    InstallRender(runtime);
     InstallAnimation(runtime);
 }
 

@@ -37,8 +37,8 @@ int DrawList::Submit(platform::Painter& painter) const {
 void DrawList::PushClip(const Pose& pose, const Rect& rect) {
     const Rect box = BoxAround(view * pose, rect);
     const Rect outer = clips.back();
-    clips.push_back({glm::clamp(glm::round(box.min), outer.min, outer.max),
-                     glm::clamp(glm::round(box.max), outer.min, outer.max)});
+    clips.push_back(
+        {glm::clamp(glm::round(box.min), outer.min, outer.max), glm::clamp(glm::round(box.max), outer.min, outer.max)});
 }
 
 bool DrawList::IsVisible(const Pose& pose, const Rect& rect) const {
@@ -77,7 +77,8 @@ void DrawList::Fan(const Sprite& sprite, const Pose& pose, const Rect& rect, std
     if (!region.texture) return;
 
     const int first = Open(region);
-    for (const Vec2 point : fan) AddVertex(region, pose.Apply(glm::mix(rect.min, rect.max, point)), point, ToPixel(color));
+    for (const Vec2 point : fan)
+        AddVertex(region, pose.Apply(glm::mix(rect.min, rect.max, point)), point, ToPixel(color));
     for (int i = 2; i < std::ssize(fan); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
 }
 

@@ -31,7 +31,9 @@ void BandRenderer::DrawBand(DrawList& list, const Pose& pose) const {
 }
 
 void LineRenderer::Describe(Schema<LineRenderer>& schema) {
-    schema.Extends<BandRenderer>().Field("points", &LineRenderer::points).Field("worldSpace", &LineRenderer::worldSpace);
+    schema.Extends<BandRenderer>()
+        .Field("points", &LineRenderer::points)
+        .Field("worldSpace", &LineRenderer::worldSpace);
 }
 
 void LineRenderer::SetPosition(std::size_t index, Vec2 point) {

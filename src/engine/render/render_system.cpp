@@ -34,7 +34,8 @@ void SaveScreenshot(const std::filesystem::path& file) {
 void InstallRender(Runtime& runtime) {
     runtime.AddSystem<SceneDrawer>();
     runtime.Registry()
-        .Add<Camera, SortingGroup, SpriteRenderer, LineRenderer, TrailRenderer, SplineShape, TextMesh, ParticleSystem>();
+        .Add<Camera, SortingGroup, SpriteRenderer, LineRenderer, TrailRenderer, SplineShape, TextMesh,
+             ParticleSystem>();
 }
 
 }  // namespace engine

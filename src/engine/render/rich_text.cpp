@@ -23,7 +23,9 @@ char32_t TakeCharacter(std::string_view& text) {
         text.remove_prefix(1);
         return char32_t(byte & (UINT8_MAX >> std::countl_one(byte)));
     };
-    const auto leadingOnes = [&] { return text.empty() ? 0 : std::countl_one(static_cast<std::uint8_t>(text.front())); };
+    const auto leadingOnes = [&] {
+        return text.empty() ? 0 : std::countl_one(static_cast<std::uint8_t>(text.front()));
+    };
 
     const int length = leadingOnes();
     char32_t character = take();

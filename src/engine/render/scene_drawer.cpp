@@ -79,7 +79,8 @@ int SceneDrawer::DrawCamera(platform::Painter& painter, const Camera& camera, gl
 int SceneDrawer::DrawOverlays(platform::Painter& painter) {
     overlays.clear();
     ForEachRunning<Overlay>([&](Overlay& overlay) {
-        overlays.insert(std::ranges::upper_bound(overlays, overlay.OverlayOrder(), {}, &Overlay::OverlayOrder), &overlay);
+        overlays.insert(std::ranges::upper_bound(overlays, overlay.OverlayOrder(), {}, &Overlay::OverlayOrder),
+                        &overlay);
     });
     list.Begin(ScreenSize(), {});
     for (Overlay* overlay : overlays) overlay->Guard([&] { overlay->DrawOverlay(list); });

@@ -123,7 +123,8 @@ void SplineShape::Draw(DrawList& list) const {
         constexpr Vec2 PLAIN_TILE(64, 64);
         const Vec2 tileSize = profile->fill ? profile->fill.Bounds().Size() : PLAIN_TILE;
         if (patchedTileSize != tileSize) CutPatches(tileSize);
-        for (const Patch& patch : patches) list.Fan(profile->fill, pose, patch.tile, patch.fan, profile->fillColor * Tint());
+        for (const Patch& patch : patches)
+            list.Fan(profile->fill, pose, patch.tile, patch.fan, profile->fillColor * Tint());
     }
     if (profile->edgeWidth > 0) {
         band.clear();

@@ -49,7 +49,8 @@ void SpriteRenderer::Draw(DrawList& list) const {
 }
 
 void SpriteRenderer::Prepare(DrawList& list) const {
-    list.Resolve(sprite, (drawMode == DrawMode::Simple ? Size() : sprite.Bounds().Size()) * Object().WorldPose().Scale());
+    list.Resolve(sprite,
+                 (drawMode == DrawMode::Simple ? Size() : sprite.Bounds().Size()) * Object().WorldPose().Scale());
 }
 
 }  // namespace engine

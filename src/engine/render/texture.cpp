@@ -1,6 +1,9 @@
 #include "engine/render/texture.hpp"
 
 #include <cstring>
+#include <utility>
+
+#include <fmt/core.h>
 
 namespace engine {
 
