@@ -146,9 +146,10 @@ void UiRect::RebuildLayout() {
 }
 
 void UiRect::AssignEdge(int axis, float edge) {
-    const float target = edge - LocalRect().min[axis];
-    if (std::exchange(assignedPivot.at(axis), target) == target) return;
-    state->anchoredPosition[axis] = target - AnchorPoint(ParentArea())[axis];
+    State& now = Current();
+    const float target = edge - now.local.min[axis] - AnchorPoint(ParentArea())[axis];
+    if (std::exchange(now.assigned.at(axis), target) == target) return;
+    now.anchoredPosition[axis] = target;
     Place();
 }
 
@@ -197,6 +198,7 @@ Rect UiRect::ParentArea() const {
 void UiRect::Place() const {
     const Rect area = ParentArea();
     const bool isNew = state->placedUnder != Object().Parent();
+    if (isNew) state->assigned = {};
     state->placedUnder = Object().Parent();
     state->placedAt = AnchorPoint(area) + state->anchoredPosition;
     Object().SetLocalPosition(state->placedAt);

@@ -104,6 +104,8 @@ private:
         /// What the object's position and parent were left at, by which to tell that others changed them.
         Vec2 placedAt{};
         const SceneObject* placedUnder = nullptr;
+        /// The anchored position that a layout last asked for.
+        std::array<std::optional<float>, 2> assigned;
     };
 
     void OnCreated() override { Current(); }
@@ -124,7 +126,6 @@ private:
     bool ignoreLayout = false;
 
     mutable std::optional<State> state;
-    std::array<std::optional<float>, 2> assignedPivot;
 };
 
 /// A component that works on the `UiRect` of its object.
