@@ -3,12 +3,14 @@
 #include "engine/animation/install.hpp"
 #include "engine/audio/install.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace engine {
 
 void InstallEngine(Runtime& runtime) {
     InstallAudio(runtime);
     InstallRender(runtime);
+    InstallUi(runtime);
     InstallAnimation(runtime);
 }
 

@@ -21,7 +21,8 @@ protected:
     PointerTest() { Register<Diary>(); }
 
     static std::string Button(std::string_view name, std::string_view rect = "size: 200") {
-        return fmt::format("{{name: {0}, UiRect: {{{1}}}, Diary: {{}}, UiButton: {{onClick: [Note: {0}]}}}}", name, rect);
+        return fmt::format("{{name: {0}, UiRect: {{{1}}}, Diary: {{}}, UiButton: {{onClick: [Note: {0}]}}}}", name,
+                           rect);
     }
     static std::vector<std::string> Notes() { return std::exchange(*Diary::entries, {}); }
 
