@@ -1,16 +1,12 @@
 #include "engine/animation/curve.hpp"
 
-#include <charconv>
+#include "engine/formats/text.hpp"
 
 namespace engine {
 
 float ReadKeyTime(std::string_view text, std::optional<float> previous, const Value& mention) {
-    float time = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, time);
-    if (error != std::errc() || stop != end || !std::isfinite(time) || time < 0) {
-        mention.Fail("'{}' is not a time in seconds", text);
-    }
+    const float time = ParseNumber<float>(text).value_or(-1);
+    if (!std::isfinite(time) || time < 0) mention.Fail("'{}' is not a time in seconds", text);
     if (previous && time <= *previous) mention.Fail("the time {} does not come after {}", time, *previous);
     return time;
 }

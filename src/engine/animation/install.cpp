@@ -1,6 +1,7 @@
 #include "engine/animation/install.hpp"
 
 #include "engine/animation/animator.hpp"
+#include "engine/animation/skeleton_animation.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/scene/search.hpp"
@@ -9,7 +10,10 @@ namespace engine {
 namespace {
 
 class AnimationSystem final : public System {
-    void Animate() override { AdvanceAll<Animator>(); }
+    void Animate() override {
+        AdvanceAll<Animator>();
+        AdvanceAll<SkeletonAnimation>();
+    }
 
     template <class Animated>
     static void AdvanceAll() {
@@ -20,7 +24,7 @@ class AnimationSystem final : public System {
 }  // namespace
 
 void InstallAnimation(Runtime& runtime) {
-    runtime.Registry().Add<Animator>();
+    runtime.Registry().Add<Animator, SkeletonAnimation, BoneFollower>();
     runtime.AddSystem<AnimationSystem>();
 }
 

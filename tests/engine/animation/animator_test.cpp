@@ -1,5 +1,7 @@
 #include "engine/animation/animator.hpp"
 
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/canvas.hpp"
 #include "support/engine_test.hpp"
 
 namespace engine {
@@ -110,6 +112,39 @@ Hide: {trigger: Hide, events: {0.1: [SetActive: false], 0.2: [Note: late]}})");
     figure->SetActive(true);
     EXPECT_EQ(animator.State(), "Shown");
     EXPECT_EQ(arm->LocalAngle(), 90);
+}
+
+TEST_F(AnimatorTest, TintsFadesAndSwapsSpritesAndPutsThemBack) {
+    SceneObject& face = Spawn(R"(
+SpriteRenderer: {sprite: Sprites/Player/EyesNeutral}
+Animator:
+  controller:
+    Hurt:
+      next: Calm
+      length: 1
+      tracks:
+        sprite: {0.1: Sprites/Player/EyesClosed, 0.4: Sprites/Player/EyesSad}
+        color: "#ff0000"
+        alpha: {0: 1, 1 Linear: 0}
+    Calm: {})");
+    const auto& renderer = face.Get<SpriteRenderer>();
+    face.Get<Animator>().Advance(0.5F);
+    EXPECT_EQ(renderer.sprite.Name(), "EyesSad");
+    EXPECT_EQ(renderer.color, (Color{1, 0, 0, 0.5F}));
+    RunFor(1);
+    EXPECT_EQ(renderer.sprite.Name(), "EyesNeutral");
+    EXPECT_EQ(renderer.color, Color::White());
+}
+
+TEST_F(AnimatorTest, SlidesAPanelFromItsAnchorAndFadesItsGroup) {
+    Spawn(R"(
+UiRect: {}
+Canvas: {}
+Animator: {controller: {Hidden: {tracks: {Panel.position: [0, 300], Panel.alpha: 0}}}}
+children: [{name: Panel, UiRect: {anchor: Top, size: 100}, CanvasGroup: {}}])");
+    RunFrames();
+    EXPECT_EQ(Named("Panel").Get<UiRect>().AnchoredPosition(), Vec2(0, 300));
+    EXPECT_EQ(Named("Panel").Get<CanvasGroup>().Alpha(), 0);
 }
 
 TEST_F(AnimatorTest, OutlivesItsTargets) {
