@@ -19,9 +19,10 @@ struct DeviceProfile {
     std::optional<glm::ivec2> screen;
     bool notch = false;
 
-    platform::Insets UnsafeInsets(glm::ivec2 size) const {
+    glm::ivec2 HeadlessScreen() const { return screen.value_or(glm::ivec2(540, 960)); }
+    platform::Insets UnsafeInsets() const {
         constexpr int NOTCHES_PER_HEIGHT = 25;
-        return {.top = notch ? size.y / NOTCHES_PER_HEIGHT : 0};
+        return {.top = notch ? HeadlessScreen().y / NOTCHES_PER_HEIGHT : 0};
     }
 };
 

@@ -23,19 +23,15 @@ public:
             // Nobody reads the events into which SDL would turn SIGINT and SIGTERM.
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         }
-        const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+        // Left to itself SDL falls back on drivers whose windows nobody can see, and they complain on the way.
+        const bool choosing = !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        if (choosing) SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
         const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        if (offscreen) {
-            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-            SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
-        }
-        if (!started) throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
-
-        // Without a desktop SDL falls back on a driver whose windows nobody can see.
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if (!driverWasChosen && (driver == "offscreen" || driver == "dummy")) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw std::runtime_error("Cannot open a window: there is no display");
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+        if (!started) {
+            throw std::runtime_error(
+                fmt::format("Cannot open a window: {}", choosing ? "there is no display" : SDL_GetError()));
         }
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

@@ -5,9 +5,11 @@
 
 #include <fmt/core.h>
 
+#include "engine/render/render_system.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/search.hpp"
+#include "game/foundation/player_currency.hpp"
 #include "platform/display.hpp"
 
 namespace drive {
@@ -57,10 +59,10 @@ void Driver::Tap(Vec2 pixel) {
 }
 
 void Driver::Tap(std::string_view name) {
-    const std::vector<ButtonInfo> buttons = Buttons();
-    auto button = std::ranges::find(buttons, name, &ButtonInfo::name);
+    const std::vector<PressableButton> buttons = Buttons();
+    auto button = std::ranges::find(buttons, name, &PressableButton::name);
     if (button == buttons.end()) {
-        button = std::ranges::find_if(buttons, [name](const ButtonInfo& candidate) {
+        button = std::ranges::find_if(buttons, [name](const PressableButton& candidate) {
             return std::ranges::count(candidate.operations, name) > 0;
         });
     }
@@ -76,12 +78,14 @@ void Driver::Drag(Vec2 from, Vec2 to) {
     Release(to);
 }
 
-std::vector<ButtonInfo> Driver::Buttons() {
-    return {};
+std::vector<PressableButton> Driver::Buttons() {
+    std::vector<PressableButton> buttons = engine::PressableButtons();
+    for (PressableButton& button : buttons) button.pixel = Flipped(button.pixel);
+    return buttons;
 }
 
 engine::Json Driver::State() {
-    return engine::Json::Object{{"scene", engine::SceneName()}};
+    return engine::Json::Object{{"scene", engine::SceneName()}, {"money", game::PlayerCurrency::Money()}};
 }
 
 int Driver::Count(std::string_view component) const {
@@ -90,7 +94,7 @@ int Driver::Count(std::string_view component) const {
 }
 
 void Driver::Screenshot(const std::filesystem::path& file) {
-    throw CommandError(fmt::format("cannot write {}", file.string()));
+    engine::SaveScreenshot(file);
 }
 
 Vec2 Driver::ScreenSize() {

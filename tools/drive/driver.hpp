@@ -9,24 +9,18 @@
 #include "app/app.hpp"
 #include "engine/core/math.hpp"
 #include "engine/formats/json.hpp"
+#include "engine/ui/pointer.hpp"
 #include "platform/input_event.hpp"
 
 namespace drive {
 
+using engine::PressableButton;
 using engine::Vec2;
 
 /// A command that cannot be carried out.
 class CommandError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-};
-
-/// Something that a finger could press.
-struct ButtonInfo {
-    std::string name;
-    std::string text;
-    std::vector<std::string> operations;
-    Vec2 pixel{};
 };
 
 /// Plays the whole game without a window, through its real input. Pixels count from the top left. It starts no thread
@@ -68,7 +62,8 @@ public:
     /// Random taps, drags, shots and back keys. Ends early if one of them quits the game.
     void Monkey(std::uint64_t seed, double seconds);
 
-    std::vector<ButtonInfo> Buttons();
+    /// What a finger could press now, with pixels from the top left.
+    std::vector<PressableButton> Buttons();
     engine::Json State();
     /// Of the live components of that class.
     int Count(std::string_view component) const;

@@ -18,7 +18,7 @@ void MakeMove(Driver& driver, engine::Random& random) {
     const Vec2 pixel = anywhere();
     switch (random.Pick(MOVES)) {
         case Move::PressButton: {
-            const std::vector<ButtonInfo> buttons = driver.Buttons();
+            const std::vector<PressableButton> buttons = driver.Buttons();
             driver.Tap(buttons.empty() ? pixel : random.Pick(buttons).pixel);
             break;
         }

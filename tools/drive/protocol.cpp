@@ -60,7 +60,7 @@ struct Command {
 
 void ListButtons(Driver& driver, const Arguments& /*arguments*/, Json& reply) {
     Json::Array buttons;
-    for (const ButtonInfo& button : driver.Buttons()) {
+    for (const PressableButton& button : driver.Buttons()) {
         buttons.emplace_back(Json::Object{{"name", button.name},
                                           {"text", button.text},
                                           {"operations", engine::ToJson(button.operations)},

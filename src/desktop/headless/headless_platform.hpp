@@ -7,7 +7,7 @@
 
 namespace desktop {
 
-/// A platform without a window or a sound device, on a virtual clock.
+/// A platform without a window or a sound device, on a virtual clock. Its display starts when first drawn on.
 platform::Platform MakeHeadlessPlatform(const Options& options, std::uint64_t seed);
 
 }  // namespace desktop

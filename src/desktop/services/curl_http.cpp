@@ -19,7 +19,7 @@ constexpr const char* PROTOCOLS = "http,https";
 constexpr long MOST_REDIRECTS = 10;
 constexpr long STALLED_AFTER_SECONDS = 60;
 constexpr long FIRST_ERROR_STATUS = 400;
-// One poll reads what has arrived, up to this; the default of 16 KB would make a video take minutes.
+// A poll may read only once, so the default of 16 KB would hold a download to 1 MB a second.
 constexpr long RECEIVE_BUFFER_BYTES = 512L * 1024;
 
 template <class Handle, auto release>
