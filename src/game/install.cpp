@@ -2,6 +2,7 @@
 
 #include "game/commerce/install.hpp"
 #include "game/foundation/install.hpp"
+#include "game/meta/install.hpp"
 #include "game/play/install.hpp"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 void InstallGame(engine::Runtime& runtime) {
     InstallFoundation(runtime);
     InstallPlay(runtime);
+    InstallMeta(runtime);
     InstallCommerce(runtime);
 }
 

@@ -1,0 +1,60 @@
+#include "game/foundation/loading_scene_controller.hpp"
+
+#include "engine/scene/runtime.hpp"
+#include "game/foundation/globals.hpp"
+#include "game/foundation/language_controller.hpp"
+#include "game/foundation/loading_canvas_controller.hpp"
+#include "game/foundation/user_preferences.hpp"
+#include "game/meta/skins_manager.hpp"
+#include "game/play/game_mode_data.hpp"
+#include "game/play/game_progress.hpp"
+#include "platform/game_services.hpp"
+#include "platform/platform.hpp"
+
+namespace game {
+namespace {
+
+constexpr float SPLASH_SECONDS = 1;
+
+// Not a member: the answer may come when the start-up scene is gone.
+void OnSignInAnswered(platform::SignInStatus status) {
+    LogInfo("Google Play Games Authentication Succes: {}", EnumName(status));
+}
+
+}  // namespace
+
+Routine LoadingSceneController::StartUp() {
+    const Ref<UserPreferences> preferences = UserPreferences::instance();
+    co_await Seconds(SPLASH_SECONDS);
+
+    Guard(InitSingletons);
+    try {
+        co_await preferences->InitializePlayerData();
+    } catch (const std::exception& failure) {
+        ReportFailure(failure);
+    }
+    Guard(SignIn);
+    Guard(IncrementGamesRuns);
+    LoadingCanvasController::LoadScene(MAIN_MENU_SCENE);
+}
+
+void LoadingSceneController::InitSingletons() {
+    Globals::instance();
+    LanguageController::instance();
+    SkinsManager::instance();
+    GameModeDataManager::instance();
+    GameProgress::instance();
+}
+
+void LoadingSceneController::SignIn() {
+    platform::GameServices& services = *CurrentPlatform().gameServices;
+    services.Activate();
+    services.SignIn(OnSignInAnswered);
+}
+
+void LoadingSceneController::IncrementGamesRuns() {
+    ++UserPreferences::Data().gameRuns;
+    UserPreferences::Save();
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "game/meta/install.hpp"
+
+#include "engine/scene/registry.hpp"
+#include "engine/scene/runtime.hpp"
+#include "game/meta/skins_manager.hpp"
+
+namespace game {
+
+void InstallMeta(Runtime& runtime) {
+    ComponentRegistry& registry = runtime.Registry();
+    registry.Add<SkinsManager>();
+}
+
+}  // namespace game
