@@ -76,5 +76,20 @@ TEST_P(CommandLineTest, ABadOptionOrSettingGetsOneLineAndStatus2) {
     }
 }
 
+TEST(DriveProgramTest, AnswersEachLineAndSavesInTheDataHome) {
+    const TempFolder dataHome;
+    Process drive({BuiltProgram("vorlak-drive")},
+                  {"wait 3\r\n\nnonsense\n  state", {"XDG_DATA_HOME=" + dataHome.Path().string()}});
+    EXPECT_EQ(drive.Wait(), 0) << drive.Errors();
+
+    const std::string output = drive.Output();
+    const auto lines = engine::Split(engine::Trimmed(output), '\n');
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_EQ(lines[0], R"({"ok":true})");
+    EXPECT_EQ(lines[1], R"({"ok":false,"error":"unknown command 'nonsense'"})");
+    EXPECT_NE(engine::Json::Parse(lines[2]).value()["scene"].Or(""), "");
+    EXPECT_TRUE(engine::PathExists(dataHome.Path() / "vorlak/userPreferences.dat"));
+}
+
 }  // namespace
 }  // namespace test

@@ -87,6 +87,15 @@ TEST_F(WindowTest, TakesTheMouseAndKeysInALetterboxAndPausesBeforeItEnds) {
     EXPECT_THAT(probe.Output(), testing::EndsWith("resume\npause\nend\n"));
 }
 
+TEST_F(WindowTest, TheGameDrawsWithoutASoundDeviceAndClosesOnAnInterrupt) {
+    onDesktop.environment.emplace_back("SDL_AUDIODRIVER=none");
+    Process game({BuiltProgram("vorlak")}, onDesktop);
+    EXPECT_TRUE(Eventually([this] { return ColorAt(400, 300) != BLACK; }));
+    game.Signal(SIGINT);
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_THAT(game.Errors(), testing::Not(testing::HasSubstr("error: ")));
+}
+
 TEST(NoDisplayTest, GetsOneLineAndAFailingStatus) {
     for (const char* display : {"DISPLAY=", "DISPLAY=:31999"}) {
         Process game({BuiltProgram("vorlak")}, {.environment = {display}});
