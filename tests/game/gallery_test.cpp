@@ -1,6 +1,5 @@
 #include <cstdlib>
 
-#include "desktop/sdl_display.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/install.hpp"
@@ -98,8 +97,8 @@ children:
 class GalleryTest : public EngineTest {
 protected:
     GalleryTest() {
-        platform.display =
-            std::make_unique<desktop::SdlDisplay>(desktop::SdlDisplay::Options{.size = {810, 1440}, .offscreen = true});
+        options.device.screen = {810, 1440};
+        Restart();
         game::InstallGame(*runtime);
     }
 
