@@ -12,6 +12,8 @@ constexpr float MOST_STRETCH = 1.1F;
 constexpr float MOST_SQUEEZE = 2.05F;
 /// How far from the usual scale a sprite is ever rasterised.
 constexpr float SCALE_RANGE = 8;
+/// A sprite that pulses never settles.
+constexpr int MOST_BLURRED_FRAMES = 60;
 
 constexpr int LARGEST_SHARED_SIDE = AtlasPages::PAGE_SIDE / 2;
 constexpr int LARGEST_SHARED_AREA = 560 * 560;
@@ -90,10 +92,11 @@ void PictureCache::Warm(const Sprite& sprite) {
 
 bool PictureCache::HasSettled(Entry& entry, float scale) const {
     if (entry.missedInFrame == frame) return false;
-    const bool settled = entry.missedInFrame + 1 == frame && std::abs(entry.missedScale / scale - 1) < 1e-3F;
+    entry.missedFrames = entry.missedInFrame + 1 == frame ? entry.missedFrames + 1 : 1;
+    const bool isSteady = entry.missedFrames > 1 && std::abs(entry.missedScale / scale - 1) < 1e-3F;
     entry.missedInFrame = frame;
     entry.missedScale = scale;
-    return settled;
+    return isSteady || entry.missedFrames > MOST_BLURRED_FRAMES;
 }
 
 PictureCache::Raster* PictureCache::Rasterise(const SpriteSource& source, Entry& entry, float scale) {
@@ -134,6 +137,10 @@ const PictureCache::Glyph& PictureCache::GlyphOf(const Font& font, char32_t char
         const Vec2 extent = picture.bitmap.size;
         entry->second = {pages.Add(*painter, picture.bitmap),
                          {(picture.corner - Vec2(0, extent.y)) / size, (picture.corner + Vec2(extent.x, 0)) / size}};
+        // A number that is on the screen is likely to change during play.
+        if (effort != Effort::Quick && character >= '0' && character <= '9') {
+            for (char32_t digit = '0'; digit <= '9'; ++digit) GlyphOf(font, digit, pixelSize, outline);
+        }
     }
     return entry->second;
 }

@@ -59,6 +59,8 @@ private:
         /// The first size that was wanted and lacking in the last frame that had one.
         float missedScale = 0;
         std::uint64_t missedInFrame = 0;
+        /// How many frames in a row had one.
+        int missedFrames = 0;
     };
 
     bool HasSettled(Entry& entry, float scale) const;

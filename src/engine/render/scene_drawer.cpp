@@ -23,6 +23,7 @@ void SceneDrawer::Expect(const Renderer& renderer) {
     // When nothing is drawn, nothing else ever shortens the list.
     if (newRenderers.size() == newRenderers.capacity()) {
         std::erase_if(newRenderers, [](const auto& waiting) { return !waiting; });
+        newRenderers.reserve(2 * newRenderers.size());
     }
     newRenderers.emplace_back(renderer);
 }

@@ -1,11 +1,16 @@
 #include "engine/render/svg.hpp"
 
 #include <charconv>
+#include <future>
+
+#include <fmt/core.h>
 
 namespace engine {
 namespace {
 
 constexpr std::size_t COLOUR_LENGTH = std::string_view("#rrggbb").size();
+constexpr int PIXELS_PER_BAND = 120'000;
+constexpr int MOST_BANDS = 8;
 
 /// The root's tag without its closing bracket.
 std::string_view RootTag(std::string_view svg) {
@@ -16,6 +21,17 @@ std::string_view RootTag(std::string_view svg) {
 bool IsColourAt(std::string_view svg, std::size_t at) {
     const bool isReference = at > 0 && svg[at - 1] == '(';
     return !isReference && svg.find_first_not_of("0123456789abcdef", at + 1) == at + COLOUR_LENGTH;
+}
+
+std::optional<Bitmap> RasteriseRows(std::string_view svg, Vec2 size, glm::ivec2 pixels, int top, int rows) {
+    // Scaling by a factor would leave the last row and column partly covered, which shows as seams between tiles. Of
+    // two attributes with one name, the rasteriser heeds the later.
+    const std::string_view tag = RootTag(svg);
+    const std::size_t tagEnd = tag.data() + tag.size() - svg.data();
+    const double rowHeight = static_cast<double>(size.y) / pixels.y;
+    return Bitmap::FromSvg(fmt::format(R"({} width="{}" height="{}" viewBox="0 {} {} {}" preserveAspectRatio="none"{})",
+                                       svg.substr(0, tagEnd), pixels.x, rows, top * rowHeight, size.x, rows * rowHeight,
+                                       svg.substr(tagEnd)));
 }
 
 }  // namespace
@@ -53,12 +69,24 @@ std::string Recoloured(std::string_view svg, const Palette& palette) {
 }
 
 std::optional<Bitmap> RasteriseSvg(std::string_view svg, Vec2 size, glm::ivec2 pixels) {
-    // Scaling by a factor would leave the last row and column partly covered, which shows as seams between tiles. Of
-    // two attributes with one name, the rasteriser heeds the later.
-    const std::string_view tag = RootTag(svg);
-    const std::size_t tagEnd = tag.data() + tag.size() - svg.data();
-    return Bitmap::FromSvg(fmt::format(R"({} width="{}" height="{}" viewBox="0 0 {} {}" preserveAspectRatio="none"{})",
-                                       svg.substr(0, tagEnd), pixels.x, pixels.y, size.x, size.y, svg.substr(tagEnd)));
+    const int bandCount = std::clamp(pixels.x * pixels.y / PIXELS_PER_BAND, 1, std::min(MOST_BANDS, pixels.y));
+    if (bandCount == 1) return RasteriseRows(svg, size, pixels, 0, pixels.y);
+
+    // A background takes long enough to be felt, so its bands are drawn side by side.
+    Bitmap whole(pixels);
+    const auto drawBand = [&](int index) {
+        const int top = pixels.y * index / bandCount;
+        const glm::ivec2 bandSize(pixels.x, pixels.y * (index + 1) / bandCount - top);
+        const std::optional<Bitmap> band = RasteriseRows(svg, size, pixels, top, bandSize.y);
+        if (!band || band->size != bandSize) return false;
+        std::ranges::copy(band->pixels, &whole.At(0, top));
+        return true;
+    };
+    std::vector<std::future<bool>> bands;
+    for (int index = 0; index < bandCount; ++index) bands.push_back(std::async(std::launch::async, drawBand, index));
+    bool complete = true;
+    for (std::future<bool>& band : bands) complete &= band.get();
+    return complete ? std::optional(std::move(whole)) : std::nullopt;
 }
 
 }  // namespace engine

@@ -22,8 +22,8 @@ void TextMesh::Draw(DrawList& list) const {
 }
 
 void TextMesh::Prepare(DrawList& list) const {
-    // Texts in the world are mostly counters.
-    layout.Set(text + "0123456789", style, {});
+    // Texts in the world are mostly counters, and one digit brings the others.
+    layout.Set(text + "0", style, {});
     list.PrepareText(layout, TextPose());
 }
 
