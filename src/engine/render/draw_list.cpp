@@ -129,7 +129,8 @@ void DrawList::AddVertex(const Region& region, Vec2 point, Vec2 part, Pixel colo
 }
 
 void DrawList::AddQuad(int a, int b, int c, int d) {
-    indices.insert(indices.end(), {a, b, c, a, c, d});
+    // SDL's software renderer knows an upright rectangle only by this diagonal, and garbles very large triangles.
+    indices.insert(indices.end(), {a, b, d, b, c, d});
 }
 
 }  // namespace engine

@@ -167,25 +167,34 @@ GlyphPicture GlyphPicture::Grown(float radius) const {
     const int margin = reach + 1;
     GlyphPicture grown{Bitmap(bitmap.size + 2 * margin), corner + Vec2(-margin, margin)};
 
+    // How deep each pixel around a dot of ink lies within `radius` of it, in 255ths of a pixel.
+    std::vector<int> depths;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) depths.push_back(int((radius - Length(Vec2(dx, dy))) * UINT8_MAX));
+    }
+
     const auto coverage = [&](int x, int y) {
         return x < 0 || y < 0 || x >= bitmap.size.x || y >= bitmap.size.y ? 0 : bitmap.At(x, y)[3];
     };
+    const int width = grown.bitmap.size.x;
+    std::vector<int> ink(grown.bitmap.pixels.size());
     for (int y = 0; y < bitmap.size.y; ++y) {
         for (int x = 0; x < bitmap.size.x; ++x) {
-            if (coverage(x, y) == 0) continue;
-            const bool isInside =
-                std::min({coverage(x - 1, y), coverage(x + 1, y), coverage(x, y - 1), coverage(x, y + 1)}) == UINT8_MAX;
-            const int spread = isInside ? 0 : reach;
-            const float extent = radius + static_cast<float>(coverage(x, y)) / UINT8_MAX;
-            for (int dy = -spread; dy <= spread; ++dy) {
-                for (int dx = -spread; dx <= spread; ++dx) {
-                    const auto ink = static_cast<std::uint8_t>(Clamp01(extent - Length(Vec2(dx, dy))) * UINT8_MAX);
-                    Pixel& pixel = grown.bitmap.At(x + margin + dx, y + margin + dy);
-                    if (ink > pixel[3]) pixel.fill(ink);
-                }
+            const int own = coverage(x, y);
+            if (own == 0) continue;
+            int* const centre = &ink[(y + margin) * width + x + margin];
+            if (std::min({own, coverage(x - 1, y), coverage(x + 1, y), coverage(x, y - 1), coverage(x, y + 1)}) == UINT8_MAX) {
+                *centre = UINT8_MAX;
+                continue;
+            }
+            auto depth = depths.begin();
+            for (int dy = -reach; dy <= reach; ++dy) {
+                int* const row = centre + std::ptrdiff_t(dy) * width;
+                for (int dx = -reach; dx <= reach; ++dx) row[dx] = std::max(row[dx], own + *depth++);
             }
         }
     }
+    for (std::size_t i = 0; i < ink.size(); ++i) grown.bitmap.pixels[i].fill(std::uint8_t(std::min(ink[i], UINT8_MAX)));
     return grown;
 }
 
