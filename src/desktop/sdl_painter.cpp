@@ -26,18 +26,18 @@ SDL_BlendMode MultipliedBlend() {
 
 class SdlTexture final : public platform::DisplayTexture {
 public:
-    SdlTexture(SDL_Texture* created, bool wantsPlainColors)
-        : texture(created, &SDL_DestroyTexture), wantsPlainColors(wantsPlainColors) {
+    SdlTexture(SDL_Texture* created, bool isSoftware)
+        : texture(created, &SDL_DestroyTexture), isSoftware(isSoftware) {
         if (!created) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
         SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
-        SDL_SetTextureBlendMode(created, wantsPlainColors ? SDL_BLENDMODE_BLEND : MultipliedBlend());
+        SDL_SetTextureBlendMode(created, isSoftware ? SDL_BLENDMODE_BLEND : MultipliedBlend());
     }
 
     static SDL_Texture* Of(DisplayTexture& texture) { return static_cast<SdlTexture&>(texture).texture.get(); }
 
     void Write(PixelArea area, std::span<const Pixel> pixels) override {
         std::vector<Pixel> plain;
-        if (wantsPlainColors) {
+        if (isSoftware) {
             std::ranges::transform(pixels, std::back_inserter(plain), PlainColor);
             pixels = plain;
         }
@@ -47,7 +47,7 @@ public:
 
 private:
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture;
-    bool wantsPlainColors;
+    bool isSoftware;
 };
 
 }  // namespace
@@ -55,7 +55,7 @@ private:
 SdlPainter::SdlPainter(SDL_Window& window, bool waitForScreen)
     : renderer(SDL_CreateRenderer(&window, -1, waitForScreen ? SDL_RENDERER_PRESENTVSYNC : 0), &SDL_DestroyRenderer) {
     if (!renderer) throw std::runtime_error(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
-    wantsPlainColors = SDL_SetRenderDrawBlendMode(renderer.get(), MultipliedBlend()) != 0;
+    isSoftware = SDL_SetRenderDrawBlendMode(renderer.get(), MultipliedBlend()) != 0;
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
 }
 
@@ -68,7 +68,7 @@ glm::ivec2 SdlPainter::OutputSize() const {
 std::unique_ptr<platform::DisplayTexture> SdlPainter::CreateTexture(glm::ivec2 size, platform::TextureUse use) {
     const int access = use == platform::TextureUse::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
     return std::make_unique<SdlTexture>(
-        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y), wantsPlainColors);
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y), isSoftware);
 }
 
 void SdlPainter::Begin(platform::DisplayTexture* target, Pixel background) {
@@ -90,9 +90,13 @@ void SdlPainter::Begin(platform::DisplayTexture* target, Pixel background) {
 
 void SdlPainter::Draw(platform::DisplayTexture& texture, PixelArea clip, std::span<const platform::Vertex> vertices,
                       std::span<const int> indices) {
-    if (wantsPlainColors) {
+    if (isSoftware) {
         plainVertices.assign(vertices.begin(), vertices.end());
-        for (platform::Vertex& vertex : plainVertices) vertex.color = PlainColor(vertex.color);
+        for (platform::Vertex& vertex : plainVertices) {
+            vertex.color = PlainColor(vertex.color);
+            // It cuts a rectangle's corner and size to whole pixels apart, which would open gaps between tiles.
+            vertex.position = glm::round(vertex.position);
+        }
         vertices = plainVertices;
     }
     const SDL_Rect clipRect = ToRect(clip);

@@ -31,7 +31,7 @@ private:
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
     platform::PixelArea screenArea;
     /// The software renderer cannot blend colours that are multiplied by their opacity, so it gets plain ones.
-    bool wantsPlainColors = false;
+    bool isSoftware = false;
     std::vector<platform::Vertex> plainVertices;
 };
 
