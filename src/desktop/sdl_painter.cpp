@@ -26,8 +26,7 @@ SDL_BlendMode MultipliedBlend() {
 
 class SdlTexture final : public platform::DisplayTexture {
 public:
-    SdlTexture(SDL_Texture* created, bool isSoftware)
-        : texture(created, &SDL_DestroyTexture), isSoftware(isSoftware) {
+    SdlTexture(SDL_Texture* created, bool isSoftware) : texture(created, &SDL_DestroyTexture), isSoftware(isSoftware) {
         if (!created) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
         SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
         SDL_SetTextureBlendMode(created, isSoftware ? SDL_BLENDMODE_BLEND : MultipliedBlend());

@@ -183,7 +183,8 @@ GlyphPicture GlyphPicture::Grown(float radius) const {
             const int own = coverage(x, y);
             if (own == 0) continue;
             int* const centre = &ink[(y + margin) * width + x + margin];
-            if (std::min({own, coverage(x - 1, y), coverage(x + 1, y), coverage(x, y - 1), coverage(x, y + 1)}) == UINT8_MAX) {
+            if (std::min({own, coverage(x - 1, y), coverage(x + 1, y), coverage(x, y - 1), coverage(x, y + 1)}) ==
+                UINT8_MAX) {
                 *centre = UINT8_MAX;
                 continue;
             }

@@ -18,6 +18,8 @@ constexpr int MOST_BLURRED_FRAMES = 60;
 constexpr int LARGEST_SHARED_SIDE = AtlasPages::PAGE_SIDE / 2;
 constexpr int LARGEST_SHARED_AREA = 560 * 560;
 constexpr std::size_t MOST_PAGES = 5;
+/// Drawn in software, a clipped rectangle vanishes when less than one pixel of its picture is left.
+constexpr glm::ivec2 PLAIN_SIZE(64, 64);
 
 /// Characters stand between the screen's pixels, so they are made somewhat finer than those. Their sizes are the
 /// powers of the square root of two.
@@ -123,7 +125,7 @@ PictureCache::Raster* PictureCache::Rasterise(const SpriteSource& source, Entry&
 }
 
 Region PictureCache::Plain() {
-    if (!plain.texture) plain = pages.Add(*painter, Bitmap({2, 2}, ToPixel(Color::White())));
+    if (!plain.texture) plain = pages.Add(*painter, Bitmap(PLAIN_SIZE, ToPixel(Color::White())));
     return plain;
 }
 

@@ -32,10 +32,12 @@ class Drawing : public test::DrawingTest {
 protected:
     Drawing() {
         Spawn("Camera: {orthographicSize: 9.6}");
-        ProvideDrawing("Art/Square", R"(width="100" height="100")", R"(<rect width="100" height="100" fill="#ffffff"/>)");
+        ProvideDrawing("Art/Square", R"(width="100" height="100")",
+                       R"(<rect width="100" height="100" fill="#ffffff"/>)");
         // Red on the left and green on the right, with its pivot at the bottom left.
-        ProvideDrawing("Art/Flag", R"(width="200" height="100" data-pivot="0 100")",
-                       R"(<rect width="100" height="100" fill="#ff0000"/><rect x="100" width="100" height="100" fill="#00ff00"/>)");
+        ProvideDrawing(
+            "Art/Flag", R"(width="200" height="100" data-pivot="0 100")",
+            R"(<rect width="100" height="100" fill="#ff0000"/><rect x="100" width="100" height="100" fill="#00ff00"/>)");
     }
 
     void Look() {
@@ -49,7 +51,8 @@ protected:
 };
 
 TEST_F(Drawing, SpritesFollowPivotFlipTintAndPalettes) {
-    Provide("Art/palettes", R"({Swap: {"#ff0000": "#00ff00", "#00ff00": "#ff0000"}, Rest: {"#ff0000": none, "*": "#0000ff"}})");
+    Provide("Art/palettes",
+            R"({Swap: {"#ff0000": "#00ff00", "#00ff00": "#ff0000"}, Rest: {"#ff0000": none, "*": "#0000ff"}})");
     Spawn(R"(children:
       - {SpriteRenderer: {sprite: Art/Flag}}
       - {at: [0, 2], SpriteRenderer: {sprite: Art/Flag, flipX: true}}
@@ -83,8 +86,9 @@ TEST_F(Drawing, SortsByOrderThenDepthThenTreeAndKeepsGroupsTogether) {
 }
 
 TEST_F(Drawing, TilesKeepTheirBorderAndShowNoSeams) {
-    ProvideDrawing("Art/Wall", R"(width="97" height="97" data-border="20 20 20 20")",
-                   R"(<rect width="97" height="97" fill="#ff0000"/><rect x="10" y="10" width="77" height="77" fill="#00ff00"/>)");
+    ProvideDrawing(
+        "Art/Wall", R"(width="97" height="97" data-border="20 20 20 20")",
+        R"(<rect width="97" height="97" fill="#ff0000"/><rect x="10" y="10" width="77" height="77" fill="#00ff00"/>)");
     Spawn(R"(children:
       - {SpriteRenderer: {sprite: Art/Wall, drawMode: Tiled, size: [8, 2]}}
       - {at: [0.013, 3], SpriteRenderer: {sprite: Art/Square, drawMode: Tiled, size: [8, 2.5]}})");
@@ -143,7 +147,9 @@ TEST_F(Drawing, OverlaysAreOrderedClippedAndShowTextures) {
         list.PopClip();
         list.PopClip();
     });
-    CreateObject("Back").Add<Sketch>(1, [](DrawList& list) { list.Quad(Sprite(), {}, {{0, 0}, {200, 100}}, {0, 0, 1}); });
+    CreateObject("Back").Add<Sketch>(1, [](DrawList& list) {
+        list.Quad(Sprite(), {}, {{0, 0}, {200, 100}}, {0, 0, 1});
+    });
     Look();
 
     const std::tuple<int, int, const char*> expected[] = {{25, 75, RED},        {75, 75, GREEN}, {25, 25, BLUE},
@@ -232,7 +238,8 @@ TEST_F(Drawing, AnAtlasFindsSpritesByNameWithItsPalette) {
 }
 
 TEST_F(Drawing, EveryDrawingOfTheGameLoads) {
-    for (const std::string& path : Resources::Current().List("Sprites", ".svg")) EXPECT_NO_THROW(Sprite::Load(path)) << path;
+    for (const std::string& path : Resources::Current().List("Sprites", ".svg"))
+        EXPECT_NO_THROW(Sprite::Load(path)) << path;
     DrawFrame();
 }
 

@@ -30,13 +30,9 @@ protected:
 
 TEST_F(TextLayouts, BreaksLinesAtWordsAndSplitsOnlyWhatCannotFit) {
     const float width = WidthOf("oo oo");
-    const std::pair<const char*, const char32_t*> cases[] = {{"oo oo", U"oooo"},
-                                                             {"oo oo   oo", U"oooo|oo"},
-                                                             {"o\no", U"o|o"},
-                                                             {"o oooooo", U"o|oooo|oo"},
-                                                             {"żół", U"żół"},
-                                                             {"a\xff\xc5", U"a??"},
-                                                             {"", U""}};
+    const std::pair<const char*, const char32_t*> cases[] = {
+        {"oo oo", U"oooo"}, {"oo oo   oo", U"oooo|oo"}, {"o\no", U"o|o"}, {"o oooooo", U"o|oooo|oo"},
+        {"żół", U"żół"},    {"a\xff\xc5", U"a??"},      {"", U""}};
     for (const auto& [text, lines] : cases) {
         layout.Set(text, style, {width, 0});
         EXPECT_TRUE(Lines() == lines) << text;
