@@ -74,14 +74,19 @@ class BoxCollider final : public Collider {
 public:
     static void Describe(Schema<BoxCollider>& schema);
 
-    Vec2 Size() const { return size; }
+    Vec2 Size() const { return Area().Size(); }
     /// A box without area touches nothing.
     void SetSize(Vec2 value);
 
 private:
     void AddShapes(ShapeList& shapes) const override;
+    void Follow() override;
+    Rect Area() const;
 
     Vec2 size{1, 1};
+    /// Covers what the sprite renderer of its object draws, whatever `size` says.
+    bool followsSprite = false;
+    Rect followedArea;
 };
 
 /// Stays round under an uneven scale, of which it takes the larger part.

@@ -40,7 +40,8 @@ private:
     friend class SimulatedHinge;
 
     void OnCreated() override;
-    void OnDestroyed() override;
+
+    void MarkChanged();
 
     Ref<RigidBody> connectedBody;
     Vec2 anchor{};

@@ -66,7 +66,6 @@ private:
 
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnDestroyed() override;
 
     template <class T>
     void Change(T& setting, T value);

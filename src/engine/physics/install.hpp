@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class Runtime;
+
+void InstallPhysics(Runtime& runtime);
+
+}  // namespace engine

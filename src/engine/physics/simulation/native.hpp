@@ -1,0 +1,65 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include "engine/scene/component.hpp"
+
+// The headers of this folder bring in Box2D, so only the physics code includes them.
+namespace engine {
+
+inline b2Vec2 ToNative(Vec2 v) {
+    return {v.x, v.y};
+}
+inline Vec2 FromNative(b2Vec2 v) {
+    return {v.x, v.y};
+}
+
+/// Box2D aborts on numbers that are not finite, and its products of very large ones are not.
+inline bool IsSane(float value) {
+    constexpr float LARGEST = 1e8F;
+    return std::abs(value) <= LARGEST;
+}
+inline bool IsSane(Vec2 v) {
+    return IsSane(v.x) && IsSane(v.y);
+}
+
+/// Beyond this a float is too coarse for collisions.
+inline bool IsWithinReach(Vec2 point) {
+    constexpr float REACH = 1e5F;
+    return std::abs(point.x) <= REACH && std::abs(point.y) <= REACH;
+}
+inline bool IsSane(const Pose& pose) {
+    return IsWithinReach(pose.Position()) && IsSane(pose.Angle()) && IsSane(pose.Scale());
+}
+
+/// Whether a value handed to `component` is sane; logs an error if not.
+template <class T>
+bool Accepts(const Component& component, T value) {
+    if (!IsSane(value)) LogError("{}: physics ignores a number that is out of range", component.Object().Path());
+    return IsSane(value);
+}
+
+template <class Owner, class UserData>
+void SetOwner(UserData& data, Owner& owner) {
+    data.pointer = reinterpret_cast<std::uintptr_t>(&owner);
+}
+template <class Owner, class Native>
+Owner& OwnerOf(Native& native) {
+    return *reinterpret_cast<Owner*>(native.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+}
+
+/// Visits the fixtures that may reach into `box`.
+template <class Visit>
+void ForEachFixtureNear(const b2World& world, const b2AABB& box, Visit visit) {
+    struct Query final : b2QueryCallback {
+        explicit Query(Visit& visit) : visit(visit) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            visit(*fixture);
+            return true;
+        }
+        Visit& visit;
+    } query(visit);
+    world.QueryAABB(&query, box);
+}
+
+}  // namespace engine

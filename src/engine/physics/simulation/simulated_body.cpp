@@ -1,0 +1,222 @@
+#include "engine/physics/simulation/simulated_body.hpp"
+
+#include "engine/physics/simulation/simulation.hpp"
+
+namespace engine {
+namespace {
+
+b2BodyType ToNative(BodyType type) {
+    if (type == BodyType::Dynamic) return b2_dynamicBody;
+    return type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
+}
+
+int DepthOf(const SceneObject& object) {
+    return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0;
+}
+
+/// The turn, in radians, that takes `body` the short way to an angle in degrees.
+float TurnTowards(const b2Body& body, float angle) {
+    return Radians(DeltaAngle(Degrees(body.GetAngle()), angle));
+}
+
+}  // namespace
+
+SimulatedBody::SimulatedBody(RigidBody& owner) : owner(owner), simulation(Simulation::Current()) {
+    simulation.bodies.push_back(this);
+}
+
+SimulatedBody::~SimulatedBody() {
+    Withdraw();
+    std::erase(simulation.bodies, this);
+}
+
+SimulatedBody& SimulatedBody::Of(RigidBody& body) {
+    if (!body.twin) {
+        body.twin = std::make_unique<SimulatedBody>(body);
+        body.twin->RegroupColliders();
+    }
+    return *body.twin;
+}
+
+bool SimulatedBody::IsPresent() const {
+    return owner.simulated && owner.IsEnabled() && Object().IsActive() && !Object().IsDoomed() && poseIsSane;
+}
+
+void SimulatedBody::Sync() {
+    if (!native) {
+        if (!Object().IsActive()) return;
+        Create();
+    } else if (Object().PoseVersion() != knownVersion) {
+        FollowObject();
+    }
+    if (const bool present = IsPresent(); present != native->IsEnabled()) native->SetEnabled(present);
+}
+
+void SimulatedBody::Create() {
+    b2BodyDef definition;
+    definition.type = ToNative(owner.type);
+    native = simulation.World().CreateBody(&definition);
+    ApplySettings();
+    knownPose = {};
+    previousPosition.SetZero();
+    previousAngle = 0;
+    FollowObject();
+    native->SetLinearVelocity(ToNative(owner.velocity));
+    native->SetAngularVelocity(owner.freezeRotation ? 0 : Radians(owner.angularVelocity));
+}
+
+void SimulatedBody::Withdraw() {
+    if (!native) return;
+    owner.velocity = FromNative(native->GetLinearVelocity());
+    owner.angularVelocity = Degrees(native->GetAngularVelocity());
+    while (!colliders.empty()) colliders.back()->Withdraw();
+    simulation.World().DestroyBody(std::exchange(native, nullptr));
+}
+
+void SimulatedBody::ApplySettings() {
+    if (!native) return;
+    native->SetType(ToNative(owner.type));
+    native->SetFixedRotation(owner.freezeRotation);
+    native->SetBullet(owner.continuous);
+    native->SetGravityScale(owner.gravityScale);
+    native->SetLinearDamping(owner.linearDrag);
+    native->SetAngularDamping(owner.angularDrag);
+    massIsStale = true;
+    SyncMass();
+}
+
+void SimulatedBody::SyncMass() {
+    if (!native || !std::exchange(massIsStale, false)) return;
+
+    // The mass is spread evenly over the solid shapes.
+    b2MassData total{0, {0, 0}, 0};
+    for (const b2Fixture* fixture = native->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        if (fixture->IsSensor()) continue;
+        b2MassData part{};
+        fixture->GetShape()->ComputeMass(&part, 1);
+        total.mass += part.mass;
+        total.center += part.mass * part.center;
+        total.I += part.I;
+    }
+    if (total.mass == 0) total = {1, {0, 0}, 1};
+    const b2Vec2 center = (1 / total.mass) * total.center;
+    // Box2D takes the centre's share off the inertia, and aborts unless something is left after rounding.
+    constexpr float MARGIN = 1e-4F;
+    const float inertia = std::max(total.I / total.mass, center.LengthSquared() * (1 + MARGIN) + MARGIN);
+    const b2MassData mass{owner.mass, center, owner.mass * inertia};
+    native->SetMassData(&mass);
+}
+
+void SimulatedBody::FollowObject() {
+    const Pose pose = Object().WorldPose();
+    knownVersion = Object().PoseVersion();
+    depth = DepthOf(Object());
+    poseIsSane = IsSane(pose);
+    if (!poseIsSane) return;
+
+    const bool moved = pose.Position() != knownPose.Position();
+    const bool turned = pose.Angle() != knownPose.Angle();
+    if (moved) previousPosition = ToNative(pose.Position());
+    // Turning the short way keeps hinges, which count whole turns, within their limits.
+    if (turned) previousAngle = native->GetAngle() + TurnTowards(*native, pose.Angle());
+    if (moved || turned) {
+        native->SetTransform(moved ? previousPosition : native->GetPosition(),
+                             turned ? previousAngle : native->GetAngle());
+    }
+    if (pose.Scale() != knownPose.Scale()) {
+        while (native->GetJointList()) OwnerOf<SimulatedHinge>(*native->GetJointList()->joint).Withdraw();
+    }
+    knownPose = pose;
+}
+
+void SimulatedBody::RememberPose() {
+    knownPose = Object().WorldPose();
+    knownVersion = Object().PoseVersion();
+    for (SimulatedCollider* collider : colliders) collider->RememberPose();
+}
+
+void SimulatedBody::Attach(SimulatedCollider& collider) {
+    colliders.push_back(&collider);
+    massIsStale = true;
+}
+
+void SimulatedBody::Detach(SimulatedCollider& collider) {
+    std::erase(colliders, &collider);
+    massIsStale = true;
+}
+
+void SimulatedBody::RegroupColliders() {
+    for (Collider* collider : Object().FindAllInChildren<Collider>()) SimulatedCollider::Of(*collider).MarkChanged();
+}
+
+void SimulatedBody::BeginStep() {
+    way.clear();
+    if (!native) return;
+    if (positionTarget || angleTarget) BeginMoves();
+    previousPosition = native->GetPosition();
+    previousAngle = native->GetAngle();
+    way.push_back(FromNative(previousPosition));
+}
+
+void SimulatedBody::BeginMoves() {
+    const b2Vec2 position = positionTarget ? ToNative(*positionTarget) : native->GetPosition();
+    const b2Vec2 travel = position - native->GetPosition();
+    const float turn = angleTarget ? TurnTowards(*native, *angleTarget) : 0;
+
+    const bool canMove = native->IsEnabled() && native->GetType() != b2_staticBody;
+    const bool travels = positionTarget && canMove && travel.Length() < b2_maxTranslation;
+    const bool turns = angleTarget && canMove && std::abs(turn) < b2_maxRotation;
+    if (positionTarget && !travels) Object().SetPosition(*positionTarget);
+    if (angleTarget && !turns) Object().SetAngle(*angleTarget);
+    Sync();
+
+    if (travels) {
+        velocityBeforeMove = native->GetLinearVelocity();
+        native->SetLinearVelocity((1 / Time::PHYSICS_STEP) * travel);
+        native->SetGravityScale(0);
+        native->SetLinearDamping(0);
+    }
+    if (turns) {
+        spinBeforeMove = native->GetAngularVelocity();
+        native->SetAngularVelocity(turn / Time::PHYSICS_STEP);
+        native->SetAngularDamping(0);
+    }
+    positionTarget.reset();
+    angleTarget.reset();
+}
+
+void SimulatedBody::EndMoves() {
+    if (velocityBeforeMove) native->SetLinearVelocity(*velocityBeforeMove);
+    if (spinBeforeMove) native->SetAngularVelocity(*spinBeforeMove);
+    velocityBeforeMove.reset();
+    spinBeforeMove.reset();
+    native->SetGravityScale(owner.gravityScale);
+    native->SetLinearDamping(owner.linearDrag);
+    native->SetAngularDamping(owner.angularDrag);
+}
+
+void SimulatedBody::MarkWaypoint() {
+    const Vec2 position = FromNative(native->GetPosition());
+    if (position != way.back()) way.push_back(position);
+}
+
+void SimulatedBody::EndStep() {
+    if (!native || !native->IsEnabled()) return;
+    if (velocityBeforeMove || spinBeforeMove) EndMoves();
+    MarkWaypoint();
+    // Any other body that stood still goes wherever its parent has carried it.
+    if (owner.type != BodyType::Dynamic && way.size() == 1 && native->GetAngle() == previousAngle) return;
+    Object().SetPositionAndAngle(FromNative(native->GetPosition()), Degrees(native->GetAngle()));
+    RememberPose();
+}
+
+void SimulatedBody::Interpolate(float fraction) {
+    Sync();
+    if (!native || !native->IsEnabled()) return Object().ClearDrawOffset();
+    const Vec2 shift = FromNative(previousPosition - native->GetPosition()) * (1 - fraction);
+    const float turn = Degrees(previousAngle - native->GetAngle()) * (1 - fraction);
+    if (owner.type != BodyType::Dynamic && shift == Vec2() && turn == 0) return Object().ClearDrawOffset();
+    Object().SetDrawOffset(shift, turn);
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/collider.hpp"
+#include "engine/physics/simulation/native.hpp"
+
+namespace engine {
+
+class SimulatedCollider;
+class Simulation;
+
+/// Two colliders touching. The younger one keeps the record, and the vectors are as it sees them.
+struct Touch {
+    SimulatedCollider* other;
+    bool withTrigger;
+    /// Found in the latest step.
+    bool current = false;
+    /// Its beginning has been told, so its end has to be.
+    bool announced = false;
+    /// When in the step it began; only the order matters.
+    float time = 0;
+    Vec2 point{};
+    Vec2 normal{};
+    Vec2 relativeVelocity{};
+};
+
+/// A `Collider`'s twin in the Box2D world: its fixtures, on its body or on a static one of its own.
+class SimulatedCollider {
+public:
+    explicit SimulatedCollider(Collider& owner);
+    ~SimulatedCollider();
+    SimulatedCollider(const SimulatedCollider&) = delete;
+    SimulatedCollider& operator=(const SimulatedCollider&) = delete;
+
+    static SimulatedCollider& Of(Collider& collider);
+
+    Collider& Owner() const { return owner; }
+    /// Null for a collider that is static for want of a body, or is out of the world.
+    SimulatedBody* Body() const { return body; }
+    const std::vector<b2Fixture*>& Fixtures() const { return fixtures; }
+    /// The one order of colliders that does not depend on their addresses.
+    bool IsOlderThan(const SimulatedCollider& other) const { return serial < other.serial; }
+    bool IsPresent() const;
+    bool Ricochets() const { return ricochets; }
+
+    /// Brings the fixtures up to date with the collider and its object.
+    void Sync();
+    void MarkChanged() { changed = true; }
+    /// Takes note that its object has moved along with its body.
+    void RememberPose();
+    /// Takes it out of the Box2D world; the next `Sync` puts it into the one there is then.
+    void Withdraw();
+
+    std::vector<Touch> touches;
+
+private:
+    bool IsWanted() const;
+    void Refit();
+    void Build(SimulatedBody* newBody, const Pose& newPlace);
+
+    Collider& owner;
+    Simulation& simulation;
+    std::uint64_t serial;
+
+    SimulatedBody* body = nullptr;
+    b2Body* native = nullptr;
+    std::vector<b2Fixture*> fixtures;
+
+    bool changed = true;
+    bool ricochets = false;
+    std::uint32_t knownVersion = 0;
+    /// What the fixtures were built for: the object's pose in the space of `native`, and its layer.
+    Pose place;
+    Layer layer = Layer::Default;
+};
+
+}  // namespace engine

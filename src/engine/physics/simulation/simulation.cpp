@@ -1,0 +1,84 @@
+#include "engine/physics/simulation/simulation.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int VELOCITY_ITERATIONS = 8;
+constexpr int POSITION_ITERATIONS = 3;
+
+}  // namespace
+
+const PhysicsSettings& Simulation::Settings() {
+    if (!settings) settings = LoadAsset<PhysicsSettings>("Settings/Physics");
+    return *settings;
+}
+
+b2World& Simulation::World() {
+    if (!world) {
+        world = std::make_unique<b2World>(ToNative(Settings().gravity));
+        // Levels are small, and a sleeping crate would not notice that the block under it has moved away.
+        world->SetAllowSleeping(false);
+        world->SetContactListener(this);
+        world->SetDestructionListener(this);
+    }
+    return *world;
+}
+
+b2Body& Simulation::Ground() {
+    const b2BodyDef definition;
+    if (!ground) ground = World().CreateBody(&definition);
+    return *ground;
+}
+
+void Simulation::Sync() {
+    // By index, because a twin may bring others into being.
+    // NOLINTBEGIN(modernize-loop-convert)
+    for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i]->Sync();
+    for (std::size_t i = 0; i < colliders.size(); ++i) colliders[i]->Sync();
+    // NOLINTEND(modernize-loop-convert)
+    for (SimulatedBody* body : bodies) body->SyncMass();
+}
+
+void Simulation::OnSceneUnloaded() {
+    // A used world hands out its proxies in another order, and so solves contacts in another order.
+    for (SimulatedHinge* hinge : hinges) hinge->Withdraw();
+    for (SimulatedCollider* collider : colliders) collider->Withdraw();
+    for (SimulatedBody* body : bodies) body->Withdraw();
+    ground = nullptr;
+    world.reset();
+}
+
+void Simulation::StepPhysics() {
+    Sync();
+    if (!world) return;
+    // Moving an object moves those below it, so parents have to be put in place first.
+    if (!std::ranges::is_sorted(bodies, {}, &SimulatedBody::Depth)) {
+        std::ranges::stable_sort(bodies, {}, &SimulatedBody::Depth);
+    }
+    for (SimulatedHinge* hinge : hinges) hinge->BeginStep();
+    for (SimulatedBody* body : bodies) body->BeginStep();
+    ricochets.BeginStep();
+
+    world->Step(Time::PHYSICS_STEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+
+    for (SimulatedBody* body : bodies) body->EndStep();
+    for (SimulatedHinge* hinge : hinges) hinge->EndStep();
+    touches.FindTriggerVisits(*world);
+    touches.Deliver();
+}
+
+void Simulation::EndFrame() {
+    const float fraction = Clamp01(Time::StepFraction());
+    for (SimulatedBody* body : bodies) body->Interpolate(fraction);
+}
+
+void Simulation::PreSolve(b2Contact* contact, const b2Manifold*) {
+    ricochets.BeforeSolving(*contact);
+    if (contact->IsEnabled()) TouchTracker::NoteContact(*contact);
+}
+
+void Simulation::PostSolve(b2Contact* contact, const b2ContactImpulse*) {
+    ricochets.AfterSolving(*contact);
+}
+
+}  // namespace engine
