@@ -49,9 +49,13 @@ Routine UserPreferences::InitializePlayerData() {
 void UserPreferences::Load() {
     loadingCompleted = false;
     PlayerData local = LoadFromFile();
-    const bool keepLocal = !remoteData || local.totalPlayTime > remoteData->totalPlayTime;
-    LogInfo("[LOAD GAME] Loaded {} data", keepLocal ? "local" : "remote");
-    playerData = std::move(keepLocal ? local : *remoteData);
+    if (!remoteData || local.totalPlayTime > remoteData->totalPlayTime) {
+        LogInfo("[LOAD GAME] Loaded local data");
+        playerData = std::move(local);
+    } else {
+        LogInfo("[LOAD GAME] Loaded remote data");
+        playerData = std::move(*remoteData);
+    }
     remoteData.reset();
     loadingCompleted = true;
 }
