@@ -196,17 +196,20 @@ void Compare(benchmark::State& state, Subject subject, Baseline baseline) {
 }
 
 void EngineAgainstBareBox2D(benchmark::State& state) {
-    Compare(state, [] { return MeasureStep(EngineRooms(1)); }, [] { return MeasureStep(BareRooms(1)); });
+    Compare(
+        state, [] { return MeasureStep(EngineRooms(1)); }, [] { return MeasureStep(BareRooms(1)); });
 }
 BENCHMARK(EngineAgainstBareBox2D)->Unit(benchmark::kMillisecond);
 
 void TenRoomsAgainstOne(benchmark::State& state) {
-    Compare(state, [] { return MeasureStep(EngineRooms(10)); }, [] { return MeasureStep(EngineRooms(1)); });
+    Compare(
+        state, [] { return MeasureStep(EngineRooms(10)); }, [] { return MeasureStep(EngineRooms(1)); });
 }
 BENCHMARK(TenRoomsAgainstOne)->Unit(benchmark::kMillisecond);
 
 void TenBareRoomsAgainstOne(benchmark::State& state) {
-    Compare(state, [] { return MeasureStep(BareRooms(10)); }, [] { return MeasureStep(BareRooms(1)); });
+    Compare(
+        state, [] { return MeasureStep(BareRooms(10)); }, [] { return MeasureStep(BareRooms(1)); });
 }
 BENCHMARK(TenBareRoomsAgainstOne)->Unit(benchmark::kMillisecond);
 

@@ -51,7 +51,8 @@ TEST_F(BallPhysics, KeepsItsSpeedAndAnglesInAClosedRoom) {
                         {at: [2, 0], BoxCollider: {size: [0.1, 5]}}, {at: [-2, 0], BoxCollider: {size: [0.1, 5]}}])");
     // The first goes straight into a corner; all pass through each other.
     std::vector<std::pair<RigidBody*, Vec2>> shots;
-    for (float angle = 45; angle < 90; angle += 3.7F) shots.emplace_back(&Shoot({}, Direction(angle)), Direction(angle));
+    for (float angle = 45; angle < 90; angle += 3.7F)
+        shots.emplace_back(&Shoot({}, Direction(angle)), Direction(angle));
     Step(1000);
     for (const auto& [ball, direction] : shots) {
         EXPECT_TRUE(Rect::Around({}, {4, 4}).Contains(ball->Object().Position()));
@@ -97,7 +98,8 @@ TEST_F(BallPhysics, EntersAndLeavesTheTriggerThatItIsTeleportedInto) {
 TEST_F(BallPhysics, ASceneReplaysExactlyWhateverWasLoadedBefore) {
     std::string pile = "children:\n- {at: [0, -1], BoxCollider: {size: [40, 1]}}\n";
     for (int i = 0; i < 24; ++i) {
-        pile += fmt::format("- {{at: [{}, {}], RigidBody: {{}}, BoxCollider: {{}}}}\n", i % 4 * 0.9 + i * 0.02, i / 4 * 0.95);
+        pile += fmt::format("- {{at: [{}, {}], RigidBody: {{}}, BoxCollider: {{}}}}\n", i % 4 * 0.9 + i * 0.02,
+                            i / 4 * 0.95);
     }
     Provide("Scenes/Pile", pile + "- {from: Ball, at: [-8, 1], RigidBody: {velocity: [35, 1]}}");
     Provide("Scenes/Other", "children: [{RigidBody: {}, CapsuleCollider: {}}, {at: [0, -2], BoxCollider: {}}]");

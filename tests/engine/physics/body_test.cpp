@@ -16,8 +16,9 @@ struct EarlyKick final : Component {
 
 TEST_F(Bodies, TakeAnImpulseWithTheirWholeShapeBeforeTheirOwnHooksHaveRun) {
     Register<EarlyKick>();
-    auto& body = Spawn(R"({EarlyKick: {}, RigidBody: {mass: 3}, children: [{at: [2, 0], CircleCollider: {radius: 1}}]})")
-                     .Get<RigidBody>();
+    auto& body =
+        Spawn(R"({EarlyKick: {}, RigidBody: {mass: 3}, children: [{at: [2, 0], CircleCollider: {radius: 1}}]})")
+            .Get<RigidBody>();
     EXPECT_THAT(body.Velocity(), IsNear(Vec2(0, 2), 1e-5F));
     // One unit from the centre of a disc whose inertia is 1.5.
     EXPECT_NEAR(body.AngularVelocity(), Degrees(4), 0.01);
@@ -159,8 +160,9 @@ TEST_F(Bodies, BrokenTemplatesAreRefusedWithTheirLine) {
         {"HingeJoint: {limits: [9, -9]}\nRigidBody: {}", "limit"},
     };
     for (const auto& [yaml, problem] : cases) {
-        EXPECT_THAT([&] { Spawn(std::string("name: Broken\n") + yaml); },
-                    testing::ThrowsMessage<DataError>(AllOf(testing::HasSubstr(".yaml:2"), testing::HasSubstr(problem))))
+        EXPECT_THAT(
+            [&] { Spawn(std::string("name: Broken\n") + yaml); },
+            testing::ThrowsMessage<DataError>(AllOf(testing::HasSubstr(".yaml:2"), testing::HasSubstr(problem))))
             << yaml;
     }
 }
@@ -174,15 +176,29 @@ TEST_F(Bodies, SurviveValuesThatWouldAbortBox2D) {
         auto& body = object.Get<RigidBody>();
         const std::function<void()> abuses[] = {
             [&] { body.SetMass(value); },
-            [&] { body.SetVelocity({value, 0}); },
-            [&] { body.AddForceAtPosition({value, 0}, {0, value}, ForceMode::Impulse); },
-            [&] { body.MovePosition({value, 0}); },
+            [&] {
+                body.SetVelocity({value, 0});
+            },
+            [&] {
+                body.AddForceAtPosition({value, 0}, {0, value}, ForceMode::Impulse);
+            },
+            [&] {
+                body.MovePosition({value, 0});
+            },
             [&] { object.Get<HingeJoint>().SetLimits(value, 0); },
-            [&] { object.Get<BoxCollider>().SetSize({value, 1}); },
-            [&] { Named("Fin").Get<PolygonCollider>().SetPath({{0, 0}, {value, 0}, {0, value}}); },
-            [&] { object.SetLocalScale({value, 1}); },
+            [&] {
+                object.Get<BoxCollider>().SetSize({value, 1});
+            },
+            [&] {
+                Named("Fin").Get<PolygonCollider>().SetPath({{0, 0}, {value, 0}, {0, value}});
+            },
+            [&] {
+                object.SetLocalScale({value, 1});
+            },
             [&] { object.SetLocalScale(value); },
-            [&] { object.SetPositionAndAngle({value, 0}, value); },
+            [&] {
+                object.SetPositionAndAngle({value, 0}, value);
+            },
         };
         for (const auto& abuse : abuses) {
             abuse();

@@ -62,7 +62,9 @@ TEST_F(Contacts, ATriggerSeesKinematicVisitorsLeaveHoweverTheyGo) {
     const std::function<void(SceneObject&)> ways[] = {
         [](SceneObject& visitor) { visitor.Destroy(); },
         [](SceneObject& visitor) { visitor.SetActive(false); },
-        [](SceneObject& visitor) { visitor.SetPosition({9, 0}); },
+        [](SceneObject& visitor) {
+            visitor.SetPosition({9, 0});
+        },
         [](SceneObject& visitor) { visitor.Get<Collider>().Remove(); },
         [](SceneObject& visitor) { visitor.Get<Collider>().SetEnabled(false); },
         [](SceneObject& visitor) { visitor.Get<RigidBody>().SetSimulated(false); },

@@ -65,7 +65,8 @@ TEST_F(Queries, CollidersFollowScaleMirroringAndTheirPlaceOnTheBody) {
 }
 
 TEST_F(Queries, ABoxFollowsTheDrawnSizeOfItsSprite) {
-    runtime->Assets().Provide("Pillar.svg", R"(<svg width="100" height="200" viewBox="0 0 100 200" data-pivot="50 200"/>)");
+    runtime->Assets().Provide("Pillar.svg",
+                              R"(<svg width="100" height="200" viewBox="0 0 100 200" data-pivot="50 200"/>)");
     SceneObject& pillar = Spawn("{SpriteRenderer: {sprite: Pillar}, BoxCollider: {followsSprite: true}}");
     EXPECT_NEAR(RayCast({0, 9}, {0, -1}, 9).value().point.y, 2, 1e-4);
     pillar.Get<SpriteRenderer>().SetSize({1, 5});
@@ -77,7 +78,8 @@ TEST(ConvexPieces, CoverThePathExactly) {
     Outline pie{{0, 0}};
     for (float angle = 0; angle <= 360; angle += 10) ring.push_back(Direction(angle) * 3.0F);
     for (float angle = 300; angle >= 0; angle -= 15) pie.push_back(Direction(angle) * 3.0F);
-    const Outline comb{{0, 0}, {2, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
+    const Outline comb{{0, 0}, {2, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1},
+                       {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
 
     for (const Outline& path : {ring, pie, comb}) {
         float area = 0;
