@@ -1,15 +1,19 @@
 #include "game/install.hpp"
 
 #include "game/commerce/install.hpp"
+#include "game/enemies/install.hpp"
 #include "game/foundation/install.hpp"
 #include "game/meta/install.hpp"
 #include "game/play/install.hpp"
+#include "game/props/install.hpp"
 
 namespace game {
 
 void InstallGame(engine::Runtime& runtime) {
     InstallFoundation(runtime);
     InstallPlay(runtime);
+    InstallProps(runtime);
+    InstallEnemies(runtime);
     InstallMeta(runtime);
     InstallCommerce(runtime);
 }

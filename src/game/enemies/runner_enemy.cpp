@@ -1,0 +1,24 @@
+#include "game/enemies/runner_enemy.hpp"
+
+#include "engine/physics/collider.hpp"
+
+namespace game {
+
+void RunnerEnemy::Describe(Schema<RunnerEnemy>& schema) {
+    DescribePatrol(schema);
+    schema.Extends<EnemyController>()
+        .Operation("OnBulletHitEnemy", &RunnerEnemy::OnBulletHitEnemy)
+        .Operation("TurnAroundAnimationCallback", &RunnerEnemy::TurnAroundAnimationCallback);
+}
+
+void RunnerEnemy::OnCreated() {
+    EnemyController::OnCreated();
+    BeginPatrol(Object(), -SignOf(startMoveDirection));
+}
+
+void RunnerEnemy::OnPhysicsStep() {
+    RunTo(Fraction());
+    if (ShouldBrake()) animator->SetTrigger("TurnAround");
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/props/install.hpp"
+
+#include "engine/scene/registry.hpp"
+#include "engine/scene/runtime.hpp"
+#include "game/props/explodable.hpp"
+#include "game/props/laser_effector.hpp"
+
+namespace game {
+
+void InstallProps(Runtime& runtime) {
+    ComponentRegistry& registry = runtime.Registry();
+    registry.Add<Explodable, LaserEffector>();
+}
+
+}  // namespace game
