@@ -7,9 +7,7 @@
 
 #include "engine/render/render_system.hpp"
 #include "engine/scene/input.hpp"
-#include "engine/scene/scene.hpp"
 #include "engine/scene/search.hpp"
-#include "game/foundation/player_currency.hpp"
 #include "platform/display.hpp"
 
 namespace drive {
@@ -82,10 +80,6 @@ std::vector<PressableButton> Driver::Buttons() {
     std::vector<PressableButton> buttons = engine::PressableButtons();
     for (PressableButton& button : buttons) button.pixel = Flipped(button.pixel);
     return buttons;
-}
-
-engine::Json Driver::State() {
-    return engine::Json::Object{{"scene", engine::SceneName()}, {"money", game::PlayerCurrency::Money()}};
 }
 
 int Driver::Count(std::string_view component) const {

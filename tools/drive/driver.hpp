@@ -10,6 +10,7 @@
 #include "engine/core/math.hpp"
 #include "engine/formats/json.hpp"
 #include "engine/ui/pointer.hpp"
+#include "game/play/level_data.hpp"
 #include "platform/input_event.hpp"
 
 namespace drive {
@@ -61,6 +62,12 @@ public:
     void Resume() { app.SetInFront(true); }
     /// Random taps, drags, shots and back keys. Ends early if one of them quits the game.
     void Monkey(std::uint64_t seed, double seconds);
+
+    /// Loads that level and returns when it can be played: always at the same moment after the load and with the same
+    /// luck, so that the same commands then give the same game.
+    void Level(game::GameMode mode, int absoluteLevelId);
+    /// Aims at a point of the world and releases, in two frames. Touches nothing while aiming is not allowed.
+    void Shoot(Vec2 worldPoint);
 
     /// What a finger could press now, with pixels from the top left.
     std::vector<PressableButton> Buttons();

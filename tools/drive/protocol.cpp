@@ -83,6 +83,12 @@ void Tap(Driver& driver, const Arguments& arguments, Json& /*reply*/) {
     }
 }
 
+void LoadLevel(Driver& driver, const Arguments& arguments, Json& /*reply*/) {
+    const auto mode = engine::ParseEnum<game::GameMode>(arguments.Word(0));
+    if (!mode) throw CommandError(fmt::format("there is no mode '{}'", arguments.Word(0)));
+    driver.Level(*mode, arguments.Number(1, 1));
+}
+
 const std::vector<Command> COMMANDS{
     {"wait S", 1, "run S seconds as fast as possible",
      [](Driver& driver, const Arguments& arguments, Json&) { driver.Wait(arguments.Seconds(0)); }},
@@ -95,6 +101,9 @@ const std::vector<Command> COMMANDS{
     {"back", 0, "press the back key", [](Driver& driver, const Arguments&, Json&) { driver.Back(); }},
     {"pause", 0, "send the app to the background", [](Driver& driver, const Arguments&, Json&) { driver.Pause(); }},
     {"resume", 0, "bring it back", [](Driver& driver, const Arguments&, Json&) { driver.Resume(); }},
+    {"level MODE N", 2, "load a level and wait until aiming is allowed", LoadLevel},
+    {"shoot X Y", 2, "aim at a point of the world and release",
+     [](Driver& driver, const Arguments& arguments, Json&) { driver.Shoot(arguments.Point(0)); }},
     {"state", 0, "report the scene, the money and the level", ReportState},
     {"count COMPONENT", 1, "count the live components of a class",
      [](Driver& driver, const Arguments& arguments, Json& reply) {

@@ -49,6 +49,12 @@ std::vector<std::vector<Vec2>> Trapezoids(const std::vector<Vec2>& outline) {
     return pieces;
 }
 
+/// A sprite's border in world units: `min` at the left and the bottom, `max` at the right and the top.
+Rect MarginsOf(const Sprite& sprite) {
+    const Border border = sprite ? sprite.GetBorder() : Border();
+    return {Vec2(border.left, border.bottom) / PIXELS_PER_UNIT, Vec2(border.right, border.top) / PIXELS_PER_UNIT};
+}
+
 }  // namespace
 
 void ShapeProfile::Describe(Schema<ShapeProfile>& schema) {
@@ -99,6 +105,7 @@ const std::vector<Vec2>& SplineShape::Outline() const {
 void SplineShape::CutPatches(Vec2 tileSize) const {
     patchedTileSize = tileSize;
     patches.clear();
+    const Rect margins = MarginsOf(profile->fill);
     for (const std::vector<Vec2>& piece : Trapezoids(Outline())) {
         const glm::ivec2 first = glm::floor(glm::min(piece[0], piece[3]) / tileSize);
         const glm::ivec2 end = glm::ceil(glm::max(piece[1], piece[2]) / tileSize);
@@ -108,7 +115,8 @@ void SplineShape::CutPatches(Vec2 tileSize) const {
                 for (const int axis : {0, 1}) {
                     patch.fan = Cut(Cut(patch.fan, axis, patch.tile.min[axis], 1), axis, patch.tile.max[axis], -1);
                 }
-                for (Vec2& point : patch.fan) point = (point - patch.tile.min) / tileSize;
+                patch.tile = {patch.tile.min - margins.min, patch.tile.max + margins.max};
+                for (Vec2& point : patch.fan) point = (point - patch.tile.min) / patch.tile.Size();
                 patches.push_back(std::move(patch));
             }
         }
@@ -121,7 +129,8 @@ void SplineShape::Draw(DrawList& list) const {
 
     if (closed) {
         constexpr Vec2 PLAIN_TILE(64, 64);
-        const Vec2 tileSize = profile->fill ? profile->fill.Bounds().Size() : PLAIN_TILE;
+        const Rect margins = MarginsOf(profile->fill);
+        const Vec2 tileSize = profile->fill ? profile->fill.Bounds().Size() - margins.min - margins.max : PLAIN_TILE;
         if (patchedTileSize != tileSize) CutPatches(tileSize);
         for (const Patch& patch : patches)
             list.Fan(profile->fill, pose, patch.tile, patch.fan, profile->fillColor * Tint());

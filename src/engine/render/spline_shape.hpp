@@ -9,7 +9,7 @@ namespace engine {
 struct ShapeProfile {
     static void Describe(Schema<ShapeProfile>& schema);
 
-    /// Repeats at its own size inside a closed shape; without one, the inside is plain.
+    /// Repeats at its own size, less its border, inside a closed shape; without one, the inside is plain.
     Sprite fill;
     Color fillColor;
     /// Repeats along the outline; without one, the outline is plain.

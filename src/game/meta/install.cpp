@@ -2,13 +2,14 @@
 
 #include "engine/scene/registry.hpp"
 #include "engine/scene/runtime.hpp"
+#include "game/meta/character_skin.hpp"
 #include "game/meta/skins_manager.hpp"
 
 namespace game {
 
 void InstallMeta(Runtime& runtime) {
     ComponentRegistry& registry = runtime.Registry();
-    registry.Add<SkinsManager>();
+    registry.Add<CharacterSkin, SkinsManager>();
 }
 
 }  // namespace game

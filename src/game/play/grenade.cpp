@@ -8,6 +8,7 @@
 #include "game/foundation/particle_detacher.hpp"
 #include "game/foundation/sound_players.hpp"
 #include "game/play/ball_sprite_adjuster.hpp"
+#include "game/play/level_view.hpp"
 #include "game/play/play_area.hpp"
 #include "game/props/explodable.hpp"
 
@@ -113,6 +114,7 @@ void GrenadeBehaviour::Explode() {
 
     BlastSurroundings();
     for (ParticleDetacher* particles : Object().FindAllInChildren<ParticleDetacher>()) particles->Detach();
+    if (auto* shake = FindInScene<CameraShake>()) shake->StartShake();
     AudioIndividualPlayer::CreateIndividualPlayer(*explodeSound);
     Object().Destroy();
 
