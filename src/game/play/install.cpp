@@ -9,7 +9,10 @@
 #include "game/play/character_shooting_arc.hpp"
 #include "game/play/character_shooting_line.hpp"
 #include "game/play/game_controller.hpp"
+#include "game/play/game_mode_data.hpp"
+#include "game/play/game_progress.hpp"
 #include "game/play/goal_net.hpp"
+#include "game/play/grenade.hpp"
 #include "game/play/hud/killing_spree_ui.hpp"
 #include "game/play/hud/level_info_panel.hpp"
 #include "game/play/input_aimer.hpp"
@@ -18,9 +21,6 @@
 #include "game/play/level_setup.hpp"
 #include "game/play/level_view.hpp"
 #include "game/play/terrain.hpp"
-#include "game/play/game_mode_data.hpp"
-#include "game/play/game_progress.hpp"
-#include "game/play/grenade.hpp"
 #include "game/props/bullet_path_changer.hpp"
 
 namespace game {
@@ -30,9 +30,13 @@ void InstallPlay(Runtime& runtime) {
     registry.Add<GameModeDataManager, GameProgress>();
     registry.Add<BallBehaviour, BallSpriteAdjuster, BallTrailController, BallTrailDestroyer, BulletPath, HitEmmiter,
                  BulletPathChanger, GrenadeBehaviour, GrenadeCountdown>();
-    registry.Add<InputController, InputAimer, CharacterController, CharacterAnimations, CharacterLifes, CharacterShootingLine, CharacterShootingArc, ThrowTrajectory, GunFireParticles, RocketFiredEffectController, SelfshotAchievementController>();
-    registry.Add<GameController, TestingGameController, EndPanelsFactory, LevelPrefabData, LevelBackgroundManager, CameraShake, BulletTrigger, EventCaller, TerrainBlock, TerrainPolygon, BallTarget, EffectsSpawner>();
-    registry.Add<GameRoomUIController, GameRoomBannerAds, LevelInfoPanel, UI_Bullet, UI_BulletsList, UI_LevelStatus, UI_LevelStatusList>();
+    registry.Add<InputController, InputAimer, CharacterController, CharacterAnimations, CharacterLifes,
+                 CharacterShootingLine, CharacterShootingArc, ThrowTrajectory, GunFireParticles,
+                 RocketFiredEffectController, SelfshotAchievementController>();
+    registry.Add<GameController, TestingGameController, EndPanelsFactory, LevelPrefabData, LevelBackgroundManager,
+                 CameraShake, BulletTrigger, EventCaller, TerrainBlock, TerrainPolygon, BallTarget, EffectsSpawner>();
+    registry.Add<GameRoomUIController, GameRoomBannerAds, LevelInfoPanel, UI_Bullet, UI_BulletsList, UI_LevelStatus,
+                 UI_LevelStatusList>();
     registry.Add<KillingSpreeGameRoomUIController, UI_CharacterLifes, UI_EnemiesKilledCount, UI_Heart, UI_Timer>();
 }
 
