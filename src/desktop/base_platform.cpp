@@ -2,6 +2,7 @@
 
 #include "desktop/services/curl_http.hpp"
 #include "desktop/services/local_game_services.hpp"
+#include "desktop/services/local_notifications.hpp"
 #include "desktop/services/recorders.hpp"
 
 namespace desktop {
@@ -22,6 +23,8 @@ platform::Platform MakeBasePlatform(const Options& options, std::unique_ptr<plat
     platform.device = std::make_unique<DesktopDevice>(options.device, std::move(browser));
     platform.http = MakeCurlHttp(*platform.answers);
     platform.haptics = std::make_unique<HapticsRecorder>();
+    platform.notifications =
+        std::make_unique<LocalNotifications>(*platform.answers, *platform.clock, services / "notifications.json");
     platform.gameServices =
         std::make_unique<LocalGameServices>(*platform.answers, *platform.clock, services / "game_services.json");
     platform.analytics = std::make_unique<AnalyticsRecorder>();

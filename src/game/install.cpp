@@ -6,6 +6,7 @@
 #include "game/meta/install.hpp"
 #include "game/play/install.hpp"
 #include "game/props/install.hpp"
+#include "game/screens/install_menus.hpp"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void InstallGame(engine::Runtime& runtime) {
     InstallPlay(runtime);
     InstallProps(runtime);
     InstallEnemies(runtime);
+    InstallMenus(runtime);
     InstallMeta(runtime);
     InstallCommerce(runtime);
 }

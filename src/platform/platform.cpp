@@ -8,6 +8,7 @@
 #include "platform/game_services.hpp"
 #include "platform/haptics.hpp"
 #include "platform/http.hpp"
+#include "platform/notifications.hpp"
 #include "platform/sound_output.hpp"
 
 namespace platform {

@@ -16,6 +16,7 @@ class Display;
 class GameServices;
 class Haptics;
 class Http;
+class Notifications;
 class SoundOutput;
 
 /// Everything that the machine supplies to one run of the game.
@@ -37,6 +38,7 @@ struct Platform {
     std::unique_ptr<Device> device;
     std::unique_ptr<Http> http;
     std::unique_ptr<Haptics> haptics;
+    std::unique_ptr<Notifications> notifications;
     std::unique_ptr<GameServices> gameServices;
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<Attribution> attribution;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/ui.hpp"
+#include "game/foundation/back_manager.hpp"
+#include "game/prelude.hpp"
+
+namespace game {
+
+/// A full screen over the menu: its content slides in from the right while its top panel drops. The back key closes it.
+class SlidingScreen : public Component, public IBackAction {
+public:
+    static void Describe(Schema<SlidingScreen>& schema);
+
+    void OnBackAction() override;
+
+private:
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void FadeShadow(float alpha, const TweenOptions& options);
+    void MoveTopPanel(float y);
+    void MoveContent(float x, float seconds);
+
+    Ref<CanvasGroup> ShadowPanel;
+    Ref<UiRect> ScalableContent;
+    Ref<UiRect> TopPanel;
+    /// In canvas units.
+    float ScreenWidth = 0;
+    bool leaving = false;
+};
+
+}  // namespace game
