@@ -3,12 +3,14 @@
 #include "engine/scene/registry.hpp"
 #include "engine/scene/runtime.hpp"
 #include "game/props/explodable.hpp"
+#include "game/props/install_beams.hpp"
 #include "game/props/laser_effector.hpp"
 
 namespace game {
 
 void InstallProps(Runtime& runtime) {
     ComponentRegistry& registry = runtime.Registry();
+    RegisterBeamsAndSurfaces(registry);
     registry.Add<Explodable, LaserEffector>();
 }
 

@@ -9,7 +9,8 @@ class LaserEffector final : public Component {
 public:
     static void Describe(Schema<LaserEffector>& schema) {
         schema.Field("OnLaserEnterAction", &LaserEffector::OnLaserEnterAction)
-            .Field("OnLaserExplosionAction", &LaserEffector::OnLaserExplosionAction);
+            .Field("OnLaserExplosionAction", &LaserEffector::OnLaserExplosionAction)
+            .Operation("OnLaserEnter", &LaserEffector::OnLaserEnter);
     }
 
     void OnLaserEnter(bool explosion) const { (explosion ? OnLaserExplosionAction : OnLaserEnterAction).Invoke(); }
