@@ -9,8 +9,7 @@ class LaserEffector final : public Component {
 public:
     static void Describe(Schema<LaserEffector>& schema) {
         schema.Field("OnLaserEnterAction", &LaserEffector::OnLaserEnterAction)
-            .Field("OnLaserExplosionAction", &LaserEffector::OnLaserExplosionAction)
-            .Operation("OnLaserEnter", &LaserEffector::OnLaserEnter);
+            .Field("OnLaserExplosionAction", &LaserEffector::OnLaserExplosionAction);
     }
 
     void OnLaserEnter(bool explosion) const { (explosion ? OnLaserExplosionAction : OnLaserEnterAction).Invoke(); }

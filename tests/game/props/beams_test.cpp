@@ -9,6 +9,12 @@
 namespace game {
 namespace {
 
+struct Tally final : Component {
+    static void Describe(Schema<Tally>& schema) { schema.Operation("Count", &Tally::Count); }
+    void Count() { ++calls; }
+    int calls = 0;
+};
+
 class BeamsTest : public test::ArenaTest {
 protected:
     /// The direction in which a ball flies 0.3 s after the kick; nothing when it has been destroyed.
@@ -141,14 +147,13 @@ TEST_F(BeamsTest, EmitterVisitsEveryCornerInOrder) {
 }
 
 TEST_F(BeamsTest, RepeaterTicksUntilItIsStoppedAndAOneOffTimerRisesOnce) {
+    Register<Tally>();
     Place(R"(children:
-  - {name: Ticks, LaserEffector: {}}
-  - {from: Prefabs/Props/Repeater, delay: 0.5, every: 1, onTick: [Ticks.OnLaserEnter: false]}
-  - {from: Prefabs/Props/Timer, once: true, delay: 3, onRise: [Repeater.StopTriggering], onDown: [Ticks.Destroy]})");
-    const int& ticks = CountOf(Named("Ticks").Get<LaserEffector>().OnLaserEnterAction);
+  - {name: Ticks, Tally: {}}
+  - {from: Prefabs/Props/Repeater, delay: 0.5, every: 1, onTick: [Ticks.Count]}
+  - {from: Prefabs/Props/Timer, once: true, delay: 3, onRise: [Repeater.StopTriggering], onDown: [Ticks.Count]})");
     RunFor(6);
-    EXPECT_EQ(ticks, 3);
-    EXPECT_TRUE(FindObjectNamed("Ticks"));
+    EXPECT_EQ(Named("Ticks").Get<Tally>().calls, 3);
 }
 
 TEST_F(BeamsTest, ZeroTimesAndEmptyShapesDoNoHarm) {
