@@ -14,7 +14,18 @@ constexpr float QUARTER_TURN = 90;
 
 void ElectricWallSegment::Describe(Schema<ElectricWallSegment>& schema) {
     using Self = ElectricWallSegment;
-    schema.Field("startDisabled", &Self::startDisabled).Field("changeActiveState", &Self::changeActiveState).Field("startWait", &Self::startWait).Field("activeTime", &Self::activeTime).Field("inactiveTime", &Self::inactiveTime).Field("segmentRenderer", &Self::segmentRenderer).Field("electricity", &Self::electricity).Field("sparkParticles", &Self::sparkParticles).Field("electricityGfxOffset", &Self::electricityGfxOffset).Field("activeSprite", &Self::activeSprite).Field("disabledSprite", &Self::disabledSprite).Operation("SetElectricityActive", &Self::SetElectricityActive);
+    schema.Field("startDisabled", &Self::startDisabled)
+        .Field("changeActiveState", &Self::changeActiveState)
+        .Field("startWait", &Self::startWait)
+        .Field("activeTime", &Self::activeTime)
+        .Field("inactiveTime", &Self::inactiveTime)
+        .Field("segmentRenderer", &Self::segmentRenderer)
+        .Field("electricity", &Self::electricity)
+        .Field("sparkParticles", &Self::sparkParticles)
+        .Field("electricityGfxOffset", &Self::electricityGfxOffset)
+        .Field("activeSprite", &Self::activeSprite)
+        .Field("disabledSprite", &Self::disabledSprite)
+        .Operation("SetElectricityActive", &Self::SetElectricityActive);
 }
 
 void ElectricWallSegment::JoinWall(ElectricWall& owner, int index, bool endsOpenPath) {
@@ -57,7 +68,11 @@ void ElectricWallSegment::DrawLinkTo(Vec2 end) const {
 
 void ElectricWall::Describe(Schema<ElectricWall>& schema) {
     using Self = ElectricWall;
-    schema.Field("closed", &Self::closed).Field("killMask", &Self::killMask).Field("killAreaSize", &Self::killAreaSize).Field("bulletHitParticles", &Self::bulletHitParticles).Operation("SetElectricityActive", &Self::SetElectricityActive);
+    schema.Field("closed", &Self::closed)
+        .Field("killMask", &Self::killMask)
+        .Field("killAreaSize", &Self::killAreaSize)
+        .Field("bulletHitParticles", &Self::bulletHitParticles)
+        .Operation("SetElectricityActive", &Self::SetElectricityActive);
 }
 
 void ElectricWall::OnCreated() {
@@ -86,7 +101,8 @@ void ElectricWall::AimPole(int index) const {
     if (!previous || !pole || !next) return;
 
     const Vec2 position = pole->Object().Position();
-    const Vec2 between = Normalized(next->Object().Position() - position) + Normalized(previous->Object().Position() - position);
+    const Vec2 between =
+        Normalized(next->Object().Position() - position) + Normalized(previous->Object().Position() - position);
     pole->Object().SetAngle(AngleOf(between) - QUARTER_TURN);
     pole->DrawLinkTo(next->Object().Position());
     previous->DrawLinkTo(position);
@@ -99,7 +115,8 @@ void ElectricWall::OnPhysicsStep() {
         if (!pole || !next || !pole->IsActive()) continue;
         const Vec2 start = pole->Object().Position();
         const Vec2 link = next->Object().Position() - start;
-        if (const auto hit = CircleCast(start, killAreaSize, link, Length(link), killMask)) Shock(hit->collider->Object());
+        if (const auto hit = CircleCast(start, killAreaSize, link, Length(link), killMask))
+            Shock(hit->collider->Object());
     }
 }
 

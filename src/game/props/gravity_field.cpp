@@ -1,6 +1,5 @@
 #include "game/props/gravity_field.hpp"
 
-
 namespace game {
 namespace {
 
@@ -15,7 +14,11 @@ constexpr float PARTICLE_INSET = 0.8F;
 
 void GravityFieldAnimation::Describe(Schema<GravityFieldAnimation>& schema) {
     using Self = GravityFieldAnimation;
-    schema.Field("size", &Self::size).Field("barierSpriteRenderer", &Self::barierSpriteRenderer).Field("baseSpriteRenderer", &Self::baseSpriteRenderer).Field("energySlideParticle", &Self::energySlideParticle).Field("energyTrailParticle", &Self::energyTrailParticle);
+    schema.Field("size", &Self::size)
+        .Field("barierSpriteRenderer", &Self::barierSpriteRenderer)
+        .Field("baseSpriteRenderer", &Self::baseSpriteRenderer)
+        .Field("energySlideParticle", &Self::energySlideParticle)
+        .Field("energyTrailParticle", &Self::energyTrailParticle);
 }
 
 void GravityFieldAnimation::Fit(Vec2 field) const {
@@ -45,7 +48,18 @@ void GravityFieldAnimation::SetParticlesPlaying(bool playing) const {
 
 void GravityFieldBehaviour::Describe(Schema<GravityFieldBehaviour>& schema) {
     using Self = GravityFieldBehaviour;
-    schema.Field("collider", &Self::collider).Field("gravityFieldAnimation", &Self::gravityFieldAnimation).Field("fieldSound", &Self::fieldSound).Field("enableOnStart", &Self::enableOnStart).Field("visibleOnStart", &Self::visibleOnStart).Field("enableTime", &Self::enableTime).Field("fillTime", &Self::fillTime).Field("delayTime", &Self::delayTime).Field("size", &Self::size).Field("width", &Self::width).Operation("EnableGravityField", &Self::EnableGravityField).Operation("DisableGravityField", &Self::DisableGravityField);
+    schema.Field("collider", &Self::collider)
+        .Field("gravityFieldAnimation", &Self::gravityFieldAnimation)
+        .Field("fieldSound", &Self::fieldSound)
+        .Field("enableOnStart", &Self::enableOnStart)
+        .Field("visibleOnStart", &Self::visibleOnStart)
+        .Field("enableTime", &Self::enableTime)
+        .Field("fillTime", &Self::fillTime)
+        .Field("delayTime", &Self::delayTime)
+        .Field("size", &Self::size)
+        .Field("width", &Self::width)
+        .Operation("EnableGravityField", &Self::EnableGravityField)
+        .Operation("DisableGravityField", &Self::DisableGravityField);
 }
 
 void GravityFieldBehaviour::OnCreated() {

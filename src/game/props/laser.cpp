@@ -7,7 +7,29 @@ namespace game {
 
 void LaserBehaviour::Describe(Schema<LaserBehaviour>& schema) {
     using Self = LaserBehaviour;
-    schema.Field("PerformExplosion", &Self::PerformExplosion).Field("beamTransform", &Self::beamTransform).Field("beamSpriteRenderer", &Self::beamSpriteRenderer).Field("beamCollider", &Self::beamCollider).Field("shineSpriteRenderer", &Self::shineSpriteRenderer).Field("laserEndParticles", &Self::laserEndParticles).Field("particles", &Self::particles).Field("instantDisableParticles", &Self::instantDisableParticles).Field("laserCollisionIdleSound", &Self::laserCollisionIdleSound).Field("turnOnSound", &Self::turnOnSound).Field("turnOffSound", &Self::turnOffSound).Field("burnSound", &Self::burnSound).Field("maxBeamSize", &Self::maxBeamSize).Field("beamLayerMask", &Self::beamLayerMask).Field("isOnTimer", &Self::isOnTimer).Field("startDisabled", &Self::startDisabled).Field("startWait", &Self::startWait).Field("activeTime", &Self::activeTime).Field("inactiveTime", &Self::inactiveTime).Operation("ToggleLaser", &Self::ToggleLaser).Operation("TurnOnLaser", &Self::TurnOnLaser).Operation("TurnOffLaser", &Self::TurnOffLaser).Operation("StopSoundPlaying", &Self::StopSoundPlaying);
+    schema.Field("PerformExplosion", &Self::PerformExplosion)
+        .Field("beamTransform", &Self::beamTransform)
+        .Field("beamSpriteRenderer", &Self::beamSpriteRenderer)
+        .Field("beamCollider", &Self::beamCollider)
+        .Field("shineSpriteRenderer", &Self::shineSpriteRenderer)
+        .Field("laserEndParticles", &Self::laserEndParticles)
+        .Field("particles", &Self::particles)
+        .Field("instantDisableParticles", &Self::instantDisableParticles)
+        .Field("laserCollisionIdleSound", &Self::laserCollisionIdleSound)
+        .Field("turnOnSound", &Self::turnOnSound)
+        .Field("turnOffSound", &Self::turnOffSound)
+        .Field("burnSound", &Self::burnSound)
+        .Field("maxBeamSize", &Self::maxBeamSize)
+        .Field("beamLayerMask", &Self::beamLayerMask)
+        .Field("isOnTimer", &Self::isOnTimer)
+        .Field("startDisabled", &Self::startDisabled)
+        .Field("startWait", &Self::startWait)
+        .Field("activeTime", &Self::activeTime)
+        .Field("inactiveTime", &Self::inactiveTime)
+        .Operation("ToggleLaser", &Self::ToggleLaser)
+        .Operation("TurnOnLaser", &Self::TurnOnLaser)
+        .Operation("TurnOffLaser", &Self::TurnOffLaser)
+        .Operation("StopSoundPlaying", &Self::StopSoundPlaying);
 }
 
 void LaserBehaviour::OnFirstFrame() {
@@ -41,7 +63,8 @@ void LaserBehaviour::SetTurnedOff(bool value) {
 }
 
 void LaserBehaviour::MeasureBeam() const {
-    const auto hit = RayCast(beamTransform->Position(), -beamTransform->Up(), maxBeamSize, {beamLayerMask, Triggers::Skip});
+    const auto hit =
+        RayCast(beamTransform->Position(), -beamTransform->Up(), maxBeamSize, {beamLayerMask, Triggers::Skip});
     const float length = hit ? hit->distance : maxBeamSize;
     if (length != BeamDistance()) SetBeamLength(length);
 }

@@ -1,6 +1,5 @@
 #include "game/props/magnet.hpp"
 
-
 namespace game {
 namespace {
 
@@ -10,7 +9,13 @@ constexpr float FULL_TURN = 360;
 
 void CirclePathCreator::Describe(Schema<CirclePathCreator>& schema) {
     using Self = CirclePathCreator;
-    schema.Field("arcAngle", &Self::arcAngle).Field("startAngle", &Self::startAngle).Field("radius", &Self::radius).Field("resolution", &Self::resolution).Field("col", &Self::col).Field("outline", &Self::outline).Field("isDisabled", &Self::isDisabled);
+    schema.Field("arcAngle", &Self::arcAngle)
+        .Field("startAngle", &Self::startAngle)
+        .Field("radius", &Self::radius)
+        .Field("resolution", &Self::resolution)
+        .Field("col", &Self::col)
+        .Field("outline", &Self::outline)
+        .Field("isDisabled", &Self::isDisabled);
 }
 
 void CirclePathCreator::OnFirstFrame() {
@@ -28,7 +33,14 @@ void CirclePathCreator::OnFirstFrame() {
 
 void MagnetBehaviour::Describe(Schema<MagnetBehaviour>& schema) {
     using Self = MagnetBehaviour;
-    schema.Field("PointEffector", &Self::PointEffector).Field("force", &Self::force).Field("isPulling", &Self::isPulling).Field("toggleOnAwake", &Self::toggleOnAwake).Field("pullingParticles", &Self::pullingParticles).Field("pushingParticles", &Self::pushingParticles).Operation("ToggleMagnet", &Self::ToggleMagnet).Operation("SwapForce", &Self::SwapForce);
+    schema.Field("PointEffector", &Self::PointEffector)
+        .Field("force", &Self::force)
+        .Field("isPulling", &Self::isPulling)
+        .Field("toggleOnAwake", &Self::toggleOnAwake)
+        .Field("pullingParticles", &Self::pullingParticles)
+        .Field("pushingParticles", &Self::pushingParticles)
+        .Operation("ToggleMagnet", &Self::ToggleMagnet)
+        .Operation("SwapForce", &Self::SwapForce);
 }
 
 void MagnetBehaviour::OnFirstFrame() {
@@ -67,7 +79,8 @@ void MagnetBehaviour::ApplyPolarity() {
 }
 
 void MagnetBehaviour::SetEmission(bool on) const {
-    for (ParticleSystem* system : currentParticles->Object().FindAllInChildren<ParticleSystem>()) system->SetEmission(on);
+    for (ParticleSystem* system : currentParticles->Object().FindAllInChildren<ParticleSystem>())
+        system->SetEmission(on);
 }
 
 }  // namespace game

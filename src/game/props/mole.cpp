@@ -20,7 +20,9 @@ constexpr float HELMET_LIFETIME = 2;
 
 void MoleInjurySprite::Describe(Schema<MoleInjurySprite>& schema) {
     using Self = MoleInjurySprite;
-    schema.Field("renderer", &Self::renderer).Field("normalSprite", &Self::normalSprite).Field("injuredSprite", &Self::injuredSprite);
+    schema.Field("renderer", &Self::renderer)
+        .Field("normalSprite", &Self::normalSprite)
+        .Field("injuredSprite", &Self::injuredSprite);
 }
 
 void MoleInjuries::Describe(Schema<MoleInjuries>& schema) {
@@ -35,7 +37,22 @@ void MoleInjuries::SetInjured(bool injured) const {
 
 void MoleController::Describe(Schema<MoleController>& schema) {
     using Self = MoleController;
-    schema.Field("helmetPrefab", &Self::helmetPrefab).Field("helmetOriginTransform", &Self::helmetOriginTransform).Field("moleBody", &Self::moleBody).Field("moleUpperBody", &Self::moleUpperBody).Field("moleTargetSize", &Self::moleTargetSize).Field("moleAppearingTime", &Self::moleAppearingTime).Field("moleHidingTime", &Self::moleHidingTime).Field("groundParticles", &Self::groundParticles).Field("hitParticles", &Self::hitParticles).Field("dustParticles", &Self::dustParticles).Field("HitSound", &Self::HitSound).Field("HideSound", &Self::HideSound).Field("AppearSound", &Self::AppearSound).Field("moleTweenId", &Self::moleTweenId).Operation("AppearMole", &Self::AppearMole).Operation("HideMole", &Self::HideMole);
+    schema.Field("helmetPrefab", &Self::helmetPrefab)
+        .Field("helmetOriginTransform", &Self::helmetOriginTransform)
+        .Field("moleBody", &Self::moleBody)
+        .Field("moleUpperBody", &Self::moleUpperBody)
+        .Field("moleTargetSize", &Self::moleTargetSize)
+        .Field("moleAppearingTime", &Self::moleAppearingTime)
+        .Field("moleHidingTime", &Self::moleHidingTime)
+        .Field("groundParticles", &Self::groundParticles)
+        .Field("hitParticles", &Self::hitParticles)
+        .Field("dustParticles", &Self::dustParticles)
+        .Field("HitSound", &Self::HitSound)
+        .Field("HideSound", &Self::HideSound)
+        .Field("AppearSound", &Self::AppearSound)
+        .Field("moleTweenId", &Self::moleTweenId)
+        .Operation("AppearMole", &Self::AppearMole)
+        .Operation("HideMole", &Self::HideMole);
 }
 
 void MoleController::AppearMole() {
@@ -44,15 +61,18 @@ void MoleController::AppearMole() {
     Object().Get<MoleInjuries>().SetInjured(false);
     helmetOriginTransform->SetActive(true);
     moleUpperBody->SetActive(true);
-    movement = Tween(0, moleTargetSize, {.time = moleAppearingTime, .ease = Ease::OutQuad, .id = moleTweenId}, &MoleController::MovingMoleTween);
+    movement = Tween(0, moleTargetSize, {.time = moleAppearingTime, .ease = Ease::OutQuad, .id = moleTweenId},
+                     &MoleController::MovingMoleTween);
 }
 
 void MoleController::HideMole(bool onHit) {
     HideSound->Play();
     movement.Stop();
     groundParticles->Play();
-    const TweenOptions options{.time = onHit ? HIT_HIDING_TIME : moleHidingTime, .ease = Ease::InQuad, .id = moleTweenId};
-    movement = Tween(moleBody->Size().y, 0, options, &MoleController::MovingMoleTween).OnComplete(&MoleController::OnMoleHideCompleted);
+    const TweenOptions options{
+        .time = onHit ? HIT_HIDING_TIME : moleHidingTime, .ease = Ease::InQuad, .id = moleTweenId};
+    movement = Tween(moleBody->Size().y, 0, options, &MoleController::MovingMoleTween)
+                   .OnComplete(&MoleController::OnMoleHideCompleted);
 }
 
 void MoleController::MovingMoleTween(float height) {

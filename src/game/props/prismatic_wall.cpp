@@ -29,7 +29,8 @@ std::optional<Vec2> PrismaticWall::CrossingOf(const BallBehaviour& ball) const {
     const float slant = Cross(line, flight);
     if (std::abs(slant) < PARALLEL_TOLERANCE) return std::nullopt;
 
-    const Vec2 crossing = Object().Position() + line * (Cross(ball.Object().Position() - Object().Position(), flight) / slant);
+    const Vec2 crossing =
+        Object().Position() + line * (Cross(ball.Object().Position() - Object().Position(), flight) / slant);
     // A ball that only grazes an end would otherwise jump to a far point of the line, through any wall between.
     const Rect extent = Object().Get<Collider>().Bounds();
     return extent.Contains(crossing) ? std::optional(crossing) : std::nullopt;

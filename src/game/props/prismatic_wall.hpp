@@ -18,7 +18,6 @@ private:
     std::optional<Vec2> CrossingOf(const BallBehaviour& ball) const;
 
     Template<> crossingEffect;
-
 };
 
 }  // namespace game

@@ -12,7 +12,13 @@ constexpr Vec2 HIDDEN_POSITION{0, -0.75F};
 
 void RemovableBlockade::Describe(Schema<RemovableBlockade>& schema) {
     using Self = RemovableBlockade;
-    schema.Field("visualBlockadeTransform", &Self::visualBlockadeTransform).Field("canAppearAgain", &Self::canAppearAgain).Field("timeToAppearAgain", &Self::timeToAppearAgain).Field("onHidden", &Self::onHidden).Field("onAppeared", &Self::onAppeared).Operation("HideBlockade", &Self::HideBlockade).Operation("AppearBlockade", &Self::AppearBlockade);
+    schema.Field("visualBlockadeTransform", &Self::visualBlockadeTransform)
+        .Field("canAppearAgain", &Self::canAppearAgain)
+        .Field("timeToAppearAgain", &Self::timeToAppearAgain)
+        .Field("onHidden", &Self::onHidden)
+        .Field("onAppeared", &Self::onAppeared)
+        .Operation("HideBlockade", &Self::HideBlockade)
+        .Operation("AppearBlockade", &Self::AppearBlockade);
 }
 
 void RemovableBlockade::OnCreated() {

@@ -8,7 +8,21 @@ namespace game {
 
 void Sprinkler::Describe(Schema<Sprinkler>& schema) {
     using Self = Sprinkler;
-    schema.Field("particles", &Self::particles).Field("waterSpeed", &Self::waterSpeed).Field("lifeTime", &Self::lifeTime).Field("bulletMask", &Self::bulletMask).Field("startDisabled", &Self::startDisabled).Field("useTurnOnOff", &Self::useTurnOnOff).Field("enabledTime", &Self::enabledTime).Field("disabledTime", &Self::disabledTime).Field("collisionRadius", &Self::collisionRadius).Field("detailParticles", &Self::detailParticles).Field("waterSound", &Self::waterSound).Field("splashEffect", &Self::splashEffect).Operation("ToggleSprinkler", &Self::ToggleSprinkler).Operation("SetEnabledState", &Self::SetEnabledState).Operation("SetLifeTime", &Self::SetLifeTime);
+    schema.Field("particles", &Self::particles)
+        .Field("waterSpeed", &Self::waterSpeed)
+        .Field("lifeTime", &Self::lifeTime)
+        .Field("bulletMask", &Self::bulletMask)
+        .Field("startDisabled", &Self::startDisabled)
+        .Field("useTurnOnOff", &Self::useTurnOnOff)
+        .Field("enabledTime", &Self::enabledTime)
+        .Field("disabledTime", &Self::disabledTime)
+        .Field("collisionRadius", &Self::collisionRadius)
+        .Field("detailParticles", &Self::detailParticles)
+        .Field("waterSound", &Self::waterSound)
+        .Field("splashEffect", &Self::splashEffect)
+        .Operation("ToggleSprinkler", &Self::ToggleSprinkler)
+        .Operation("SetEnabledState", &Self::SetEnabledState)
+        .Operation("SetLifeTime", &Self::SetLifeTime);
 }
 
 void Sprinkler::OnCreated() {

@@ -38,7 +38,14 @@ void Spikes::OnContactBegin(const Contact& contact) {
 
 void AppearingPhysicalObject::Describe(Schema<AppearingPhysicalObject>& schema) {
     using Self = AppearingPhysicalObject;
-    schema.Field("appearedSpriteMaterial", &Self::appearedSpriteMaterial).Field("disappeardSpriteMaterial", &Self::disappeardSpriteMaterial).Field("startAppeared", &Self::startAppeared).Field("size", &Self::size).Field("appearSound", &Self::appearSound).Field("vanishSound", &Self::vanishSound).Operation("ToggleAppear", &Self::ToggleAppear).Operation("SetAppear", &Self::SetAppear);
+    schema.Field("appearedSpriteMaterial", &Self::appearedSpriteMaterial)
+        .Field("disappeardSpriteMaterial", &Self::disappeardSpriteMaterial)
+        .Field("startAppeared", &Self::startAppeared)
+        .Field("size", &Self::size)
+        .Field("appearSound", &Self::appearSound)
+        .Field("vanishSound", &Self::vanishSound)
+        .Operation("ToggleAppear", &Self::ToggleAppear)
+        .Operation("SetAppear", &Self::SetAppear);
 }
 
 void AppearingPhysicalObject::OnCreated() {

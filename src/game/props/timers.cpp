@@ -1,11 +1,19 @@
 #include "game/props/timers.hpp"
 
-
 namespace game {
 
 void TimeTrigger::Describe(Schema<TimeTrigger>& schema) {
     using Self = TimeTrigger;
-    schema.Field("riseOnStart", &Self::riseOnStart).Field("alwaysRise", &Self::alwaysRise).Field("initialDelay", &Self::initialDelay).Field("enableTime", &Self::enableTime).Field("cooldownTime", &Self::cooldownTime).Field("OnTriggerRise", &Self::OnTriggerRise).Field("OnTriggerDown", &Self::OnTriggerDown).Operation("EnableTrigger", &Self::EnableTrigger).Operation("DisableTrigger", &Self::DisableTrigger).Operation("InterruptOnDownEvent", &Self::InterruptOnDownEvent);
+    schema.Field("riseOnStart", &Self::riseOnStart)
+        .Field("alwaysRise", &Self::alwaysRise)
+        .Field("initialDelay", &Self::initialDelay)
+        .Field("enableTime", &Self::enableTime)
+        .Field("cooldownTime", &Self::cooldownTime)
+        .Field("OnTriggerRise", &Self::OnTriggerRise)
+        .Field("OnTriggerDown", &Self::OnTriggerDown)
+        .Operation("EnableTrigger", &Self::EnableTrigger)
+        .Operation("DisableTrigger", &Self::DisableTrigger)
+        .Operation("InterruptOnDownEvent", &Self::InterruptOnDownEvent);
 }
 
 void TimeTrigger::EnableTrigger() {
@@ -33,7 +41,12 @@ void TimeTrigger::Down() {
 
 void PropsTimeTrigger::Describe(Schema<PropsTimeTrigger>& schema) {
     using Self = PropsTimeTrigger;
-    schema.Field("timeTriggerEvent", &Self::timeTriggerEvent).Field("startOnAwake", &Self::startOnAwake).Field("startDelay", &Self::startDelay).Field("intervalTime", &Self::intervalTime).Operation("StartTriggering", &Self::StartTriggering).Operation("StopTriggering", &Self::StopTriggering);
+    schema.Field("timeTriggerEvent", &Self::timeTriggerEvent)
+        .Field("startOnAwake", &Self::startOnAwake)
+        .Field("startDelay", &Self::startDelay)
+        .Field("intervalTime", &Self::intervalTime)
+        .Operation("StartTriggering", &Self::StartTriggering)
+        .Operation("StopTriggering", &Self::StopTriggering);
 }
 
 void PropsTimeTrigger::OnFirstFrame() {

@@ -25,7 +25,19 @@ constexpr std::string_view NO_SIZE_RANGE = "minTrampolineSize is above maxTrampo
 
 void TrampolineBehaviour::Describe(Schema<TrampolineBehaviour>& schema) {
     using Self = TrampolineBehaviour;
-    schema.Field("minTrampolineSize", &Self::minTrampolineSize).Field("maxTrampolineSize", &Self::maxTrampolineSize).Field("trampolineSize", &Self::trampolineSize).Field("topSpriteSizeOffset", &Self::topSpriteSizeOffset).Field("springSpriteSizeOffset", &Self::springSpriteSizeOffset).Field("bouncyCollider", &Self::bouncyCollider).Field("topSpriteRenderer", &Self::topSpriteRenderer).Field("frameSpriteRenderer", &Self::frameSpriteRenderer).Field("springSpriteRenderer", &Self::springSpriteRenderer).Field("animator", &Self::animator).Field("trampolineSound", &Self::trampolineSound).Operation("SetSize", &Self::SetSize).Require(HasSizeRange<Self>, NO_SIZE_RANGE);
+    schema.Field("minTrampolineSize", &Self::minTrampolineSize)
+        .Field("maxTrampolineSize", &Self::maxTrampolineSize)
+        .Field("trampolineSize", &Self::trampolineSize)
+        .Field("topSpriteSizeOffset", &Self::topSpriteSizeOffset)
+        .Field("springSpriteSizeOffset", &Self::springSpriteSizeOffset)
+        .Field("bouncyCollider", &Self::bouncyCollider)
+        .Field("topSpriteRenderer", &Self::topSpriteRenderer)
+        .Field("frameSpriteRenderer", &Self::frameSpriteRenderer)
+        .Field("springSpriteRenderer", &Self::springSpriteRenderer)
+        .Field("animator", &Self::animator)
+        .Field("trampolineSound", &Self::trampolineSound)
+        .Operation("SetSize", &Self::SetSize)
+        .Require(HasSizeRange<Self>, NO_SIZE_RANGE);
 }
 
 void TrampolineBehaviour::SetSize(float size) {
@@ -44,7 +56,16 @@ void TrampolineBehaviour::OnContactBegin(const Contact& contact) {
 
 void TrampolineTovik::Describe(Schema<TrampolineTovik>& schema) {
     using Self = TrampolineTovik;
-    schema.Field("trampolineSize", &Self::trampolineSize).Field("minTrampolineSize", &Self::minTrampolineSize).Field("maxTrampolineSize", &Self::maxTrampolineSize).Field("NormalSprite", &Self::NormalSprite).Field("SquashedSprite", &Self::SquashedSprite).Field("SRenderer", &Self::SRenderer).Field("bouncingCollider", &Self::bouncingCollider).Field("bounceSound", &Self::bounceSound).Operation("SetSize", &Self::SetSize).Require(HasSizeRange<Self>, NO_SIZE_RANGE);
+    schema.Field("trampolineSize", &Self::trampolineSize)
+        .Field("minTrampolineSize", &Self::minTrampolineSize)
+        .Field("maxTrampolineSize", &Self::maxTrampolineSize)
+        .Field("NormalSprite", &Self::NormalSprite)
+        .Field("SquashedSprite", &Self::SquashedSprite)
+        .Field("SRenderer", &Self::SRenderer)
+        .Field("bouncingCollider", &Self::bouncingCollider)
+        .Field("bounceSound", &Self::bounceSound)
+        .Operation("SetSize", &Self::SetSize)
+        .Require(HasSizeRange<Self>, NO_SIZE_RANGE);
 }
 
 void TrampolineTovik::OnCreated() {

@@ -46,7 +46,8 @@ closed: {}
 children:
   - {{from: Prefabs/Props/ElectricPole, at: [0, -3]}}
   - {{from: Prefabs/Props/ElectricPole, at: [12, 0]}}
-  - {{from: Prefabs/Props/ElectricPole, at: [0, 3]}})", closed));
+  - {{from: Prefabs/Props/ElectricPole, at: [0, 3]}})",
+                                              closed));
         EXPECT_EQ(CourseAcross(0).has_value(), !closed);
         wall.Destroy();
     }
@@ -54,7 +55,9 @@ children:
 
 TEST_F(BeamsTest, TimedFenceAndLaserKillOnceTheyComeOn) {
     PlaceFloor();
-    Place("{from: Prefabs/Props/ElectricFence, a: [-6, 1], b: [-2, 1], startsOff: true, timed: true, offTime: 1, delay: 0.5}");
+    Place(
+        "{from: Prefabs/Props/ElectricFence, a: [-6, 1], b: [-2, 1], startsOff: true, timed: true, offTime: 1, delay: "
+        "0.5}");
     Place("{from: Prefabs/Props/Laser, at: [4, 8], startsOff: true, timed: true, offTime: 1, delay: 0.5}");
     const auto shocked = PlaceEnemy({-4, 0});
     const auto burnt = PlaceEnemy({4, 0});
@@ -66,12 +69,14 @@ TEST_F(BeamsTest, TimedFenceAndLaserKillOnceTheyComeOn) {
 }
 
 TEST_F(BeamsTest, LaserEndsAtTheFirstObstacleAndTouchesIt) {
-    auto& laser = Place("{from: Prefabs/Props/Laser, at: [0, 8], explodes: true, startsOff: true}").Get<LaserBehaviour>();
+    auto& laser =
+        Place("{from: Prefabs/Props/Laser, at: [0, 8], explodes: true, startsOff: true}").Get<LaserBehaviour>();
     Place("{from: Prefabs/Props/Portal, at: [0, 4]}");
     RunFrames(2);
     EXPECT_EQ(laser.BeamDistance(), 90);
 
-    const int& blasts = CountOf(Place("{BoxCollider: {size: [2, 2]}, LaserEffector: {}}").Get<LaserEffector>().OnLaserExplosionAction);
+    const int& blasts =
+        CountOf(Place("{BoxCollider: {size: [2, 2]}, LaserEffector: {}}").Get<LaserEffector>().OnLaserExplosionAction);
     RunFor(0.1);
     EXPECT_NEAR(Named("End").Position().y, 1, 0.02);
     EXPECT_EQ(blasts, 0);
@@ -98,7 +103,8 @@ TEST_F(BeamsTest, MagnetPullsPushesAndRests) {
 }
 
 TEST_F(BeamsTest, GravityFieldBendsBallsOnlyInTheOnPartOfItsCycle) {
-    auto& field = Place("{from: Prefabs/Props/GravityField, startsOn: false, onTime: 1, offTime: 1}").Get<GravityFieldBehaviour>();
+    auto& field = Place("{from: Prefabs/Props/GravityField, startsOn: false, onTime: 1, offTime: 1}")
+                      .Get<GravityFieldBehaviour>();
     RunFor(1.2);
     EXPECT_EQ(CourseAcross(2), 0);
     field.EnableGravityField();
@@ -114,7 +120,8 @@ TEST_F(BeamsTest, GravityFieldBendsBallsOnlyInTheOnPartOfItsCycle) {
 }
 
 TEST_F(BeamsTest, SprinklerDeflectsOnlyWhereItsWaterIs) {
-    auto& sprinkler = Place("{from: Prefabs/Props/Sprinkler, aim: 0, speed: 20, flightTime: 1, startsOff: true}").Get<Sprinkler>();
+    auto& sprinkler =
+        Place("{from: Prefabs/Props/Sprinkler, aim: 0, speed: 20, flightTime: 1, startsOff: true}").Get<Sprinkler>();
     const auto turnsBack = [](float height) { return std::abs(CourseAcross(height).value()) > 90; };
     EXPECT_FALSE(turnsBack(3));
     sprinkler.ToggleSprinkler();
@@ -157,9 +164,10 @@ TEST_F(BeamsTest, RepeaterTicksUntilItIsStoppedAndAOneOffTimerRisesOnce) {
 }
 
 TEST_F(BeamsTest, ZeroTimesAndEmptyShapesDoNoHarm) {
-    for (const char* prop : {"ElectricWall", "ElectricFence, a: 0, b: 0, timed: true, onTime: 0, offTime: 0", "Magnet, radius: 0",
-                             "Magnet, arc: 0", "GravityField, height: 0, onTime: 0", "Sprinkler, speed: 0, flightTime: 0",
-                             "Mole, height: 0, onTime: 0, offTime: 0", "Repeater, every: 0", "EmitterFollower, points: []"}) {
+    for (const char* prop :
+         {"ElectricWall", "ElectricFence, a: 0, b: 0, timed: true, onTime: 0, offTime: 0", "Magnet, radius: 0",
+          "Magnet, arc: 0", "GravityField, height: 0, onTime: 0", "Sprinkler, speed: 0, flightTime: 0",
+          "Mole, height: 0, onTime: 0, offTime: 0", "Repeater, every: 0", "EmitterFollower, points: []"}) {
         SceneObject& placed = Place(fmt::format("{{from: Prefabs/Props/{}}}", prop));
         EXPECT_EQ(CourseAcross(3), 0) << prop;
         placed.Destroy();

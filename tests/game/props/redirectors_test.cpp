@@ -59,8 +59,13 @@ TEST_F(RedirectorsTest, PrismMirrorsTheCourseAtTheTrueCrossing) {
         Vec2 through;
         float leaves;
     };
-    for (const Case& shot : {Case{0, 45, {0, 1}, -45}, {0, 0, {0, 1}, 0}, {0, 160, {0, 2.1F}, -160}, {45, 90, {}, 0},
-                             {90, 90, {1, 0}, 90}, {0, 90, {0.1F, 0}, 90}, {0, 88, {0, 7}, 88}}) {
+    for (const Case& shot : {Case{0, 45, {0, 1}, -45},
+                             {0, 0, {0, 1}, 0},
+                             {0, 160, {0, 2.1F}, -160},
+                             {45, 90, {}, 0},
+                             {90, 90, {1, 0}, 90},
+                             {0, 90, {0.1F, 0}, 90},
+                             {0, 88, {0, 7}, 88}}) {
         SceneObject& prism = Place(fmt::format("{{from: Prefabs/Props/Prism, angle: {}}}", shot.wall));
         const auto ball = Kick(shot.through - Direction(shot.flight) * 7.0F, shot.through);
         RunFor(0.3);
