@@ -2,7 +2,6 @@
 
 #include "engine/physics/collider.hpp"
 #include "engine/physics/queries.hpp"
-#include "engine/physics/rigid_body.hpp"
 
 namespace game {
 
@@ -85,25 +84,29 @@ void Sprinkler::ScanArc() const {
             ++toggle;
             isWet = !isWet;
         }
-        if (isWet && Deflect(nozzle + scanPoints[i - 1], nozzle + scanPoints[i])) return;
+        if (!isWet) continue;
+        const Vec2 piece = scanPoints[i] - scanPoints[i - 1];
+        if (const auto hit =
+                CircleCast(nozzle + scanPoints[i - 1], collisionRadius, piece, Length(piece), bulletMask)) {
+            if (RigidBody* body = hit->collider->Body()) Deflect(*body, i);
+            return;
+        }
     }
 }
 
-bool Sprinkler::Deflect(Vec2 start, Vec2 end) const {
-    const auto hit = CircleCast(start, collisionRadius, end - start, Distance(start, end), bulletMask);
-    if (!hit) return false;
-    RigidBody* body = hit->collider->Body();
-    if (!body) return true;
+void Sprinkler::Deflect(RigidBody& body, int segment) const {
+    const Vec2 position = body.Object().Position() - particles->Object().Position();
+    const auto piece = [&] { return scanPoints[segment] - scanPoints[segment - 1]; };
+    // A sweep's round end also meets what lies beside a later segment, which in a bend slopes quite differently.
+    while (segment < SEGMENTS && Dot(position - scanPoints[segment], piece()) > 0) ++segment;
 
-    const Vec2 normal = Perpendicular(Normalized(end - start));
-    const Vec2 velocity = body->Velocity();
-    const Vec2 cameFrom = body->Object().Position() - velocity * Time::PHYSICS_STEP;
+    const Vec2 normal = Perpendicular(Normalized(piece()));
+    const Vec2 velocity = body.Velocity();
+    const Vec2 cameFrom = position - velocity * Time::PHYSICS_STEP;
     // A body that is still wet but already leaving would be turned back in, and so leak through.
-    if (Dot(cameFrom - start, normal) * Dot(velocity, normal) < 0) {
-        body->SetVelocity(Reflect(velocity, normal));
-        if (splashEffect) splashEffect.Instantiate({.position = hit->point});
-    }
-    return true;
+    if (Dot(cameFrom - scanPoints[segment], normal) * Dot(velocity, normal) >= 0) return;
+    body.SetVelocity(Reflect(velocity, normal));
+    if (splashEffect) splashEffect.Instantiate({.position = body.Object().Position()});
 }
 
 }  // namespace game

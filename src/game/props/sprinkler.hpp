@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/physics/rigid_body.hpp"
 #include "engine/render/particle_system.hpp"
 #include "game/prelude.hpp"
 
@@ -27,8 +28,8 @@ private:
 
     void ShowWater() const;
     void ScanArc() const;
-    /// Whether anything touches that piece of the arc.
-    bool Deflect(Vec2 start, Vec2 end) const;
+    /// Mirrors a body that the sweep of that segment, counted from 1, has met.
+    void Deflect(RigidBody& body, int segment) const;
     float StateTime() const { return isEnabled ? enabledTime : disabledTime; }
 
     /// Its object is the nozzle, which sprays up its y axis.

@@ -138,7 +138,7 @@ TEST_F(BeamsTest, SprinklerDeflectsOnlyWhereItsWaterIs) {
 TEST_F(BeamsTest, NoBallLeaksThroughTheTopOfAWaterArc) {
     Place("{from: Prefabs/Props/Sprinkler, at: [-5, 0]}");
     RunFor(2);
-    for (float x = -2.5F; x < 3; x += 0.17F) {
+    for (float x = -2.5F; x < 3; x += 0.03F) {
         const auto ball = Kick({x, 11 + x}, {0, 6});
         RunFor(0.35);
         EXPECT_GT(ball->Object().Position().y, 5) << x;
