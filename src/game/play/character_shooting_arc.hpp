@@ -11,6 +11,8 @@ class CharacterShootingArc final : public Component {
 public:
     static void Describe(Schema<CharacterShootingArc>& schema);
 
+    Vec2 ShootingPoint() const { return shootingPoint->Position(); }
+
 private:
     static constexpr float trajectorySimulationTime = 1;
     static constexpr float trajectorySimulationDelta = 0.05F;

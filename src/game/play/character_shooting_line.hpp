@@ -12,6 +12,7 @@ class CharacterShootingLine final : public Component {
 public:
     static void Describe(Schema<CharacterShootingLine>& schema);
 
+    Vec2 ShootingPoint() const { return shootPoint->Position(); }
     void ShootBullet(Vec2 direction);
 
 private:

@@ -1,0 +1,95 @@
+#include "levels/playtester.hpp"
+
+#include "app/settings.hpp"
+#include "desktop/headless/headless_platform.hpp"
+#include "engine/render/camera.hpp"
+#include "game/foundation/loading_canvas_controller.hpp"
+#include "game/play/character_shooting_arc.hpp"
+#include "game/play/character_shooting_line.hpp"
+#include "game/play/game_controller.hpp"
+#include "game/play/game_mode_data.hpp"
+
+namespace levels {
+
+using namespace game;
+
+namespace {
+
+constexpr double LONGEST_TRY = 25;
+
+platform::Platform MakePlatform(const std::filesystem::path& dataFolder, glm::ivec2 screen) {
+    desktop::Options options = app::DefaultOptions();
+    options.dataFolder = dataFolder;
+    options.device.screen = screen;
+    return desktop::MakeHeadlessPlatform(options, 1);
+}
+
+}  // namespace
+
+Playtester::Playtester(glm::ivec2 screen)
+    : log([this](LogLevel level, std::string_view line) {
+          if (level == LogLevel::Error && errors++ == 0) fmt::print(stderr, "error: {}\n", line);
+      }),
+      driver(MakePlatform(dataFolder.Path(), screen)) {
+    driver.WaitUntil([] { return SceneName() == MAIN_MENU_SCENE; }, LONGEST_TRY);
+}
+
+void Playtester::BecomeWorker(int number) {
+    driver.App().Platform().dataFolder = dataFolder.Path() / fmt::format("worker{}", number);
+}
+
+std::vector<LevelId> Playtester::LevelsOf(GameMode mode) {
+    std::vector<LevelId> all;
+    const int count = GameModeDataManager::instance()->GetGameModeData(mode)->OverallLevels();
+    for (int number = 1; number <= count; ++number) all.push_back({mode, number});
+    return all;
+}
+
+Setup Playtester::Inspect(LevelId level) {
+    Begin(level);
+    const auto* arc = FindInScene<CharacterShootingArc>();
+    return {.shootingPoint = arc ? arc->ShootingPoint() : FindInScene<CharacterShootingLine>()->ShootingPoint(),
+            .view = Camera::Main()->HalfExtents(),
+            .goldBalls = FindInScene<GameController>()->Played().LevelData()->goldBulletCount,
+            .grenades = arc != nullptr};
+}
+
+Witness& Playtester::Begin(LevelId level) {
+    errors = 0;
+    driver.Level(level.mode, level.number);
+    witness = CreateObject("Witness").Add<Witness>();
+    return *witness;
+}
+
+Result Playtester::Continue(const Plan& plan, float patience) {
+    const Ref<GameController> room = FindInScene<GameController>();
+    int earlierBounces = 0;
+    for (const Shot& shot : plan) {
+        driver.Wait(shot.wait);
+        if (!room->ActionsAllowed()) break;
+        earlierBounces = witness->Bounces();
+        driver.Shoot(shot.target);
+    }
+    const double lastShot = Time::Now();
+    driver.WaitUntil([&] { return !room->ActionsAllowed() || witness->QuietFor() >= patience; }, LONGEST_TRY);
+
+    const LevelData& level = *room->Played().LevelData();
+    return {.won = room->Outcome() == LevelOutcome::Won,
+            .lost = room->Outcome() == LevelOutcome::Lost,
+            .faulty = errors > 0,
+            .stars = std::clamp(room->BulletsLeft(), 1, GameData::MAX_STARS),
+            .ballsSpent = level.AllBullets() - room->BulletsLeft(),
+            .remaining = level.winCondition == WinCondition::Goal ? room->GatesLeft() : room->EnemiesLeft(),
+            .deaths = witness->Deaths(),
+            .bounces = witness->Bounces() - earlierBounces,
+            .seconds = std::max(static_cast<float>(Time::Now() - lastShot) - witness->QuietFor(), 0.0F),
+            .changes = witness->Changes(),
+            .signature = witness->Signature()};
+}
+
+Result Playtester::Play(LevelId level, const Plan& plan, float patience) {
+    Begin(level);
+    return Continue(plan, patience);
+}
+
+}  // namespace levels

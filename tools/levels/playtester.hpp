@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+
+#include "desktop/headless/temp_folder.hpp"
+#include "drive/driver.hpp"
+#include "engine/core/log.hpp"
+#include "levels/plan.hpp"
+#include "levels/witness.hpp"
+
+namespace levels {
+
+/// How one try at a level ended.
+struct Result {
+    bool won = false;
+    bool lost = false;
+    /// The game logged an error.
+    bool faulty = false;
+    int stars = 0;
+    int ballsSpent = 0;
+    /// Enemies standing, or nets empty.
+    int remaining = 0;
+    int deaths = 0;
+    /// Since the last shot.
+    int bounces = 0;
+    /// From the last shot until the level was decided or came to rest.
+    float seconds = 0;
+    int changes = 0;
+    std::uint64_t signature = 0;
+};
+
+/// What a level gives the player to work with.
+struct Setup {
+    Vec2 shootingPoint;
+    /// Half the width and height of the view.
+    Vec2 view;
+    int goldBalls;
+    bool grenades;
+};
+
+/// Plays levels in the real game, one try after another, on a save of its own.
+class Playtester {
+public:
+    explicit Playtester(glm::ivec2 screen);
+
+    /// Moves the save aside, so that copies of this process do not share files.
+    void BecomeWorker(int number);
+
+    static std::vector<LevelId> LevelsOf(GameMode mode);
+    Setup Inspect(LevelId level);
+
+    /// Loads the level afresh.
+    Witness& Begin(LevelId level);
+    /// Shoots, then waits until the level is decided or nothing has happened for `patience` seconds.
+    Result Continue(const Plan& plan, float patience);
+    Result Play(LevelId level, const Plan& plan, float patience);
+
+private:
+    desktop::TempFolder dataFolder;
+    int errors = 0;
+    engine::LogRedirect log;
+    drive::Driver driver;
+    engine::Ref<Witness> witness;
+};
+
+}  // namespace levels

@@ -1,0 +1,69 @@
+#include "levels/sheet.hpp"
+
+#include "engine/render/camera.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/render/text_mesh.hpp"
+#include "engine/scene/scene.hpp"
+
+namespace levels {
+namespace {
+
+using namespace engine;
+
+constexpr int GAP = 6;
+constexpr int ON_TOP = 10000;
+constexpr float PATIENCE = 2;
+constexpr std::array<Color, 4> PATH_COLORS{{{1, 0, 0.6F}, {0, 0.3F, 1}, {1, 0.45F, 0}, {0, 0.55F, 0.2F}}};
+
+void AddPaths(const std::vector<Witness::Path>& paths) {
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        auto& line = CreateObject("Path").Add<LineRenderer>();
+        line.points = paths[i];
+        line.color = PATH_COLORS[i % PATH_COLORS.size()];
+        line.sortingOrder = ON_TOP;
+    }
+}
+
+void AddCaption(std::string text) {
+    const Vec2 bottom(0, 0.9F - Camera::Main()->HalfExtents().y);
+    auto& caption = CreateObject("Caption", {.position = bottom}).Add<TextMesh>();
+    caption.style = {.size = 110, .outline = 0.1F};
+    caption.sortingOrder = ON_TOP;
+    caption.SetText(std::move(text));
+}
+
+Bitmap DrawLevel(Playtester& tester, LevelId level, const Plan* solution) {
+    std::vector<Witness::Path> paths;
+    if (solution) {
+        Witness& witness = tester.Begin(level);
+        witness.RecordPaths();
+        tester.Continue(*solution, PATIENCE);
+        paths = witness.Paths();
+    }
+    tester.Begin(level);
+    AddPaths(paths);
+    AddCaption(level.Text());
+    return CaptureScreen();
+}
+
+}  // namespace
+
+Bitmap DrawSheet(Playtester& tester, std::span<const LevelId> levels, const SolutionFile& solutions) {
+    const int count = static_cast<int>(levels.size());
+    const int rows = std::max(static_cast<int>(std::lround(std::sqrt(count / 3.0))), 1);
+    const int columns = (count + rows - 1) / rows;
+    const glm::ivec2 cell = glm::ivec2(ScreenSize()) + GAP;
+
+    Bitmap sheet(cell * glm::ivec2(columns, rows) + GAP, ToPixel(Color::Black()));
+    for (int i = 0; i < count; ++i) {
+        const Bitmap picture = DrawLevel(tester, levels[i], solutions.Find(levels[i].number));
+        const glm::ivec2 corner = cell * glm::ivec2(i % columns, i / columns) + GAP;
+        for (int y = 0; y < picture.size.y; ++y) {
+            std::copy_n(&picture.At(0, y), picture.size.x, &sheet.At(corner.x, corner.y + y));
+        }
+    }
+    return sheet;
+}
+
+}  // namespace levels

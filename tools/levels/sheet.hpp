@@ -1,0 +1,13 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/bitmap.hpp"
+#include "levels/playtester.hpp"
+
+namespace levels {
+
+/// The levels side by side as they begin, each with its number and the paths of its solution.
+engine::Bitmap DrawSheet(Playtester& tester, std::span<const LevelId> levels, const SolutionFile& solutions);
+
+}  // namespace levels

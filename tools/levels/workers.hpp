@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstring>
+#include <functional>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace levels {
+
+/// Spreads work over copies of this process: there is one game to a process, so threads would not do.
+class Workers {
+public:
+    /// Each copy calls `prepare` with its number before it works.
+    Workers(int count, std::function<void(int)> prepare) : count(count), prepare(std::move(prepare)) {}
+
+    /// `work(0)` to `work(jobs - 1)`, with the progress shown under `title`. Throws when a job does.
+    template <class Work, class Result = std::invoke_result_t<Work, std::size_t>>
+    std::vector<Result> Map(std::string_view title, std::size_t jobs, Work work) const {
+        static_assert(std::is_trivially_copyable_v<Result>);
+        std::vector<Result> results(jobs);
+        Run(title, jobs, results.data(), sizeof(Result), [&](std::size_t job, void* into) {
+            const Result result = work(job);
+            std::memcpy(into, &result, sizeof(result));
+        });
+        return results;
+    }
+
+private:
+    using Job = std::function<void(std::size_t job, void* result)>;
+
+    void Run(std::string_view title, std::size_t jobs, void* results, std::size_t resultSize, const Job& job) const;
+
+    int count;
+    std::function<void(int)> prepare;
+};
+
+}  // namespace levels
