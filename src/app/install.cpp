@@ -1,5 +1,6 @@
 #include "app/install.hpp"
 
+#include "desktop/services/system_sheet.hpp"
 #include "engine/install.hpp"
 #include "game/install.hpp"
 
@@ -7,6 +8,7 @@ namespace app {
 
 void InstallEverything(engine::Runtime& runtime) {
     engine::InstallEngine(runtime);
+    desktop::InstallSystemSheets(runtime);
     game::InstallGame(runtime);
 }
 

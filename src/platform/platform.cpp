@@ -1,5 +1,6 @@
 #include "platform/platform.hpp"
 
+#include "platform/ad_mediation.hpp"
 #include "platform/analytics.hpp"
 #include "platform/answers.hpp"
 #include "platform/clock.hpp"

@@ -7,6 +7,7 @@
 
 namespace platform {
 
+class AdMediation;
 class Analytics;
 class AnswerQueue;
 class Attribution;
@@ -40,6 +41,7 @@ struct Platform {
     std::unique_ptr<Haptics> haptics;
     std::unique_ptr<Notifications> notifications;
     std::unique_ptr<GameServices> gameServices;
+    std::unique_ptr<AdMediation> ads;
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<Attribution> attribution;
 };

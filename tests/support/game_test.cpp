@@ -2,6 +2,7 @@
 
 #include "app/settings.hpp"
 #include "desktop/headless/virtual_clock.hpp"
+#include "desktop/services/placeholder_ads.hpp"
 #include "engine/formats/text.hpp"
 
 namespace test {
@@ -16,6 +17,7 @@ void GameTest::Launch() {
     Close();
     platform::Platform platform = MakePlatform();
     dynamic_cast<VirtualClock&>(*platform.clock).Skip(timePassed);
+    if (adConsentGiven) dynamic_cast<desktop::PlaceholderAds&>(*platform.ads).consent = platform::ConsentState::Obtained;
     driver.emplace(std::move(platform));
 }
 

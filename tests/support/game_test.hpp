@@ -29,6 +29,8 @@ protected:
     engine::Json Do(std::string_view commands);
 
     std::optional<drive::Driver> driver;
+    /// Clear it before a start to meet the ad network's consent dialog, as a new player does.
+    bool adConsentGiven = true;
 
 private:
     /// On the calendar, as of the end of the last run.

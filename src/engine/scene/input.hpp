@@ -28,6 +28,11 @@ public:
     void Push(const platform::InputEvent& event) { waiting.push_back(event); }
     void BeginFrame();
     const InputState& State() const { return state; }
+    /// Hides this frame's back key and letter from whoever looks later.
+    void SwallowKeys() {
+        state.back = false;
+        state.key = 0;
+    }
 
 private:
     std::deque<platform::InputEvent> waiting;

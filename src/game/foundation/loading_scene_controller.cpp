@@ -1,6 +1,7 @@
 #include "game/foundation/loading_scene_controller.hpp"
 
 #include "engine/scene/runtime.hpp"
+#include "game/commerce/ads_controller.hpp"
 #include "game/foundation/globals.hpp"
 #include "game/foundation/language_controller.hpp"
 #include "game/foundation/loading_canvas_controller.hpp"
@@ -35,6 +36,7 @@ Routine LoadingSceneController::StartUp() {
     }
     Guard(SignIn);
     Guard(IncrementGamesRuns);
+    Guard([] { AdsController::instance()->InitializeAds(); });
     LoadingCanvasController::LoadScene(MAIN_MENU_SCENE);
 }
 
