@@ -17,7 +17,8 @@ void GameTest::Launch() {
     Close();
     platform::Platform platform = MakePlatform();
     dynamic_cast<VirtualClock&>(*platform.clock).Skip(timePassed);
-    if (adConsentGiven) dynamic_cast<desktop::PlaceholderAds&>(*platform.ads).consent = platform::ConsentState::Obtained;
+    if (adConsentGiven)
+        dynamic_cast<desktop::PlaceholderAds&>(*platform.ads).consent = platform::ConsentState::Obtained;
     driver.emplace(std::move(platform));
 }
 

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "desktop/services/system_sheet.hpp"
 #include "drive/driver.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/foundation/loading_canvas_controller.hpp"
@@ -47,6 +48,10 @@ void RunUntilSceneIsAsOldAs(Driver& driver, double seconds) {
     driver.Wait(seconds - engine::Time::SinceSceneLoad());
 }
 
+void DismissSystemSheets() {
+    for (desktop::SystemSheet* sheet : engine::FindAllInScene<desktop::SystemSheet>()) sheet->Dismiss();
+}
+
 bool ClosesTutorial(const PressableButton& button) {
     return std::ranges::count(button.operations, CLOSE_TUTORIAL) > 0;
 }
@@ -60,7 +65,10 @@ void Driver::Level(game::GameMode mode, int absoluteLevelId) {
     const game::LevelData* level = catalogue ? catalogue->GetLevel(absoluteLevelId) : nullptr;
     if (!level) throw CommandError(fmt::format("there is no level {} {}", engine::EnumName(mode), absoluteLevelId));
 
+    DismissSystemSheets();
     Wait(SETTLING_TIME);
+    // The old scene may have opened another meanwhile.
+    DismissSystemSheets();
     game::GameplayeHelper::InitializeGameData(mode, *level);
     engine::GameRandom() = engine::Random(absoluteLevelId);
     game::LoadingCanvasController::LoadSceneNoLoadingPanel(game::GAME_ROOM_SCENE);

@@ -131,7 +131,7 @@ void PlaceholderAds::EditConsent() {
         RecordConsent(ConsentState::Withheld);
     } else if (conduct == Conduct::Work && !consentDialog) {
         consentDialog = SystemSheet::Show(CONSENT_DIALOG, [this](std::string_view choice) {
-            RecordConsent(choice == "Accept" ? ConsentState::Obtained : ConsentState::Withheld);
+            if (!choice.empty()) RecordConsent(choice == "Accept" ? ConsentState::Obtained : ConsentState::Withheld);
         });
     }
 }

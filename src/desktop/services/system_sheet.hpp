@@ -25,6 +25,8 @@ public:
     void Fill(std::string_view label, std::string text);
     /// Closes the sheet. Only the first choice counts.
     void Choose(const std::string& choice);
+    /// Closes it unanswered: the choice is empty.
+    void Dismiss() { Choose({}); }
     void PressBack() const { onBack.Invoke(); }
 
 private:

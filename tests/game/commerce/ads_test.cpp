@@ -51,6 +51,13 @@ TEST_F(AdsTest, ConsentIsAskedOnEachRunUntilItIsAnswered) {
     EXPECT_EQ(log.Count("$ConsentState: Obtained"), 1);
 }
 
+TEST_F(AdsTest, TheDriverPlaysALevelOnAFirstRunAndLeavesTheConsentUnanswered) {
+    adConsentGiven = false;
+    Launch();
+    EXPECT_EQ(Do("level Standard 2; shoot 0.65 6.2; wait 1; state")["outcome"].Or(""), "won");
+    EXPECT_FALSE(Network().consent);
+}
+
 TEST_F(AdsTest, AConsentDialogThatFailedToLoadIsAskedForAgain) {
     adConsentGiven = false;
     Launch();
