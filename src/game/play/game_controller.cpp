@@ -18,6 +18,8 @@
 #include "game/play/hud/level_info_panel.hpp"
 #include "game/play/level_setup.hpp"
 #include "game/play/level_view.hpp"
+#include "game/screens/main_menu_controller.hpp"
+#include "game/screens/mode_unlocked.hpp"
 
 namespace game {
 namespace {
@@ -40,6 +42,7 @@ void TutorialData::Describe(Schema<TutorialData>& schema) {
 void GameController::Describe(Schema<GameController>& schema) {
     schema.Field("_gameRoomUI", &GameController::_gameRoomUI)
         .Field("endPanelsFactory", &GameController::endPanelsFactory)
+        .Field("ModeUnlockedFactory", &GameController::ModeUnlockedFactory)
         .Field("tutorials", &GameController::tutorials)
         .Field("skinsSetter", &GameController::skinsSetter)
         .Field("levelBackground", &GameController::levelBackground)
@@ -213,6 +216,8 @@ void GameController::OnRestartLevel() {
 }
 
 void GameController::OnBackToMenu() {
+    MainMenuController::hasToOpenPicker = true;
+    MainMenuController::modeUnlocked = gameData.Mode();
     BeginLeaving();
     AudioController::instance()->PlayButtonSound();
     UserPreferences::Save();
@@ -225,6 +230,7 @@ void GameController::OnNextLevel() {
         GameplayeHelper::InitializeGameData(gameData.Mode(), *next);
         LoadingCanvasController::LoadSceneNoLoadingPanel(GAME_ROOM_SCENE);
     } else {
+        MainMenuController::scrollToBottomOpenedPicker = true;
         OnBackToMenu();
     }
 }

@@ -18,6 +18,7 @@ class EnemyController;
 class GameRoomUIController;
 class LevelBackgroundManager;
 class LevelInfoPanel;
+class ModeUnlockedFactory;
 struct CameraData;
 
 /// Names the tutorial that opens a level.
@@ -123,6 +124,7 @@ private:
 
     Ref<GameRoomUIController> _gameRoomUI;
     Ref<EndPanelsFactory> endPanelsFactory;
+    Ref<game::ModeUnlockedFactory> ModeUnlockedFactory;
     std::vector<TutorialData> tutorials;
     Ref<EnemiesSkinsSetter> skinsSetter;
     Ref<LevelBackgroundManager> levelBackground;

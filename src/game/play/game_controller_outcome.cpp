@@ -12,6 +12,7 @@
 #include "game/play/game_progress.hpp"
 #include "game/play/gameplaye_helper.hpp"
 #include "game/play/grenade.hpp"
+#include "game/screens/mode_unlocked.hpp"
 
 namespace game {
 namespace {
@@ -83,6 +84,10 @@ Routine GameController::Celebrate() {
     ShowOpenWays();
     co_await Seconds(END_PANEL_DELAY);
     AudioController::instance()->MuteInGameSounds(true);
+
+    const int starsGained = std::max(win->newStars - win->oldStars, 0);
+    const Ref<Component> popUp = ModeUnlockedFactory->SpawnPanelIfGameModeUnlocked(win->initialStars, starsGained);
+    while (popUp) co_await NextFrame();
 }
 
 void GameController::RecordWin() {
