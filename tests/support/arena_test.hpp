@@ -21,25 +21,6 @@ protected:
     static engine::Ref<game::BallBehaviour> Kick(engine::Vec2 from, engine::Vec2 towards);
     /// Throws a real grenade; it explodes after three seconds.
     static engine::Ref<game::GrenadeBehaviour> Throw(engine::Vec2 from, engine::Vec2 velocity = {});
-
-    /// Counts the raises of an `Event` or a `Subject` from now on: `const int& hits = CountOf(OnBallRicochet)`.
-    template <class Hub>
-    const int& CountOf(Hub& event) {
-        const auto count = std::make_shared<int>();
-        counts.push_back(count);
-        const auto add = [count](auto&&...) { ++*count; };
-        if constexpr (requires { event.Register(&Listener(), add); }) {
-            event.Register(&Listener(), add);
-        } else {
-            event.Subscribe(&Listener(), add);
-        }
-        return *count;
-    }
-    /// An owner for a test's own handlers.
-    static engine::Component& Listener() { return *engine::Camera::Main(); }
-
-private:
-    std::vector<std::shared_ptr<int>> counts;
 };
 
 }  // namespace test

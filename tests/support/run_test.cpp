@@ -35,6 +35,15 @@ engine::SceneObject& RunTest::Named(std::string_view name) {
     throw std::runtime_error(fmt::format("No active object is named {}", name));
 }
 
+engine::Component& RunTest::Listener() {
+    if (!listener) {
+        engine::SceneObject& holder = engine::CreateObject("TestListener");
+        holder.KeepAcrossScenes();
+        listener = holder.Add<engine::Component>();
+    }
+    return *listener;
+}
+
 void RunTest::RunFrames(int count) {
     for (int i = 0; i < count; ++i) engine::Runtime::Current().RunFrame(FRAME);
 }

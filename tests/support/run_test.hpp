@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include <gmock/gmock.h>
 
 #include "desktop/options.hpp"
@@ -43,6 +45,21 @@ protected:
     /// What this run has played.
     static const SoundRecorder& Speakers() { return Service<SoundRecorder>(&platform::Platform::sound); }
 
+    /// Counts the raises of an `Event` or a `Subject` from now on: `const int& hits = CountOf(OnBallRicochet)`.
+    template <class Hub>
+    const int& CountOf(Hub& event) {
+        int& count = counts.emplace_back();
+        const auto add = [&count](auto&&...) { ++count; };
+        if constexpr (requires { event.Register(&Listener(), add); }) {
+            event.Register(&Listener(), add);
+        } else {
+            event.Subscribe(&Listener(), add);
+        }
+        return count;
+    }
+    /// An owner for a test's own handlers, which outlives scene loads.
+    engine::Component& Listener();
+
     static void RunFrames(int count = 1);
     static void RunFor(double seconds);
     /// Runs until `condition` holds; false if it still does not after `limit` seconds.
@@ -59,6 +76,8 @@ protected:
 
 private:
     int spawned = 0;
+    std::deque<int> counts;
+    engine::Ref<engine::Component> listener;
 };
 
 }  // namespace test

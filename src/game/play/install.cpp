@@ -5,6 +5,7 @@
 #include "game/play/ball.hpp"
 #include "game/play/ball_sprite_adjuster.hpp"
 #include "game/play/ball_trail.hpp"
+#include "game/play/bonus/bonus_game_controller.hpp"
 #include "game/play/character_controller.hpp"
 #include "game/play/character_shooting_arc.hpp"
 #include "game/play/character_shooting_line.hpp"
@@ -37,6 +38,7 @@ void InstallPlay(Runtime& runtime) {
                  CameraShake, BulletTrigger, EventCaller, TerrainBlock, TerrainPolygon, BallTarget, EffectsSpawner>();
     registry.Add<GameRoomUIController, GameRoomBannerAds, LevelInfoPanel, UI_Bullet, UI_BulletsList, UI_LevelStatus,
                  UI_LevelStatusList>();
+    registry.Add<BonusGameController, CoinsContainer, CoinsCounter, CoinTrail, CollectibleCoinBehaviour, RoomButtons>();
     registry.Add<KillingSpreeGameRoomUIController, UI_CharacterLifes, UI_EnemiesKilledCount, UI_Heart, UI_Timer>();
 }
 
