@@ -2,7 +2,6 @@
 
 #include "engine/physics/collider.hpp"
 #include "engine/physics/contact.hpp"
-#include "engine/physics/queries.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/foundation/game_actions.hpp"
 #include "game/foundation/particle_detacher.hpp"
@@ -10,7 +9,7 @@
 #include "game/play/ball_sprite_adjuster.hpp"
 #include "game/play/level_view.hpp"
 #include "game/play/play_area.hpp"
-#include "game/props/explodable.hpp"
+#include "game/props/blast.hpp"
 
 namespace game {
 namespace {
@@ -112,7 +111,8 @@ void GrenadeBehaviour::OnContactBegin(const Contact& contact) {
 void GrenadeBehaviour::Explode() {
     if (std::exchange(exploding, true)) return;
 
-    BlastSurroundings();
+    Blast{.center = Object().Position(), .radius = explosionRadius, .power = explosionPower, .reaches = explosionMask}
+        .Detonate();
     for (ParticleDetacher* particles : Object().FindAllInChildren<ParticleDetacher>()) particles->Detach();
     if (auto* shake = FindInScene<CameraShake>()) shake->StartShake();
     AudioIndividualPlayer::CreateIndividualPlayer(*explodeSound);
@@ -121,16 +121,6 @@ void GrenadeBehaviour::Explode() {
     if (!explosionPrefab) return;
     ParticleSystem& explosion = explosionPrefab.Instantiate({.position = Object().Position(), .angle = 0});
     explosion.Object().DestroyAfter(explosion.duration);
-}
-
-void GrenadeBehaviour::BlastSurroundings() {
-    const Vec2 center = Object().Position();
-    for (const Collider* collider : OverlapCircle(center, explosionRadius, explosionMask)) {
-        const SceneObject& victim = collider->Object();
-        const Vec2 force = Normalized(victim.Position() - center) * explosionPower;
-        if (auto* body = victim.Find<RigidBody>()) body->AddForce(force, ForceMode::Impulse);
-        if (auto* explodable = victim.Find<Explodable>()) explodable->OnExplosion(force);
-    }
 }
 
 }  // namespace game

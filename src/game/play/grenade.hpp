@@ -57,7 +57,6 @@ private:
     void OnContactBegin(const Contact& contact) override;
     void OnDestroyed() override;
 
-    void BlastSurroundings();
 
     float timeToExplode = 3;
     float explosionRadius = 2;

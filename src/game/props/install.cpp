@@ -4,6 +4,7 @@
 #include "engine/scene/runtime.hpp"
 #include "game/props/explodable.hpp"
 #include "game/props/install_beams.hpp"
+#include "game/props/install_mechanisms.hpp"
 #include "game/props/laser_effector.hpp"
 
 namespace game {
@@ -12,6 +13,7 @@ void InstallProps(Runtime& runtime) {
     ComponentRegistry& registry = runtime.Registry();
     RegisterBeamsAndSurfaces(registry);
     registry.Add<Explodable, LaserEffector>();
+    RegisterMechanisms(registry);
 }
 
 }  // namespace game
