@@ -10,6 +10,7 @@
 #include "game/foundation/user_preferences.hpp"
 #include "game/meta/skins_manager.hpp"
 #include "game/play/ball.hpp"
+#include "game/props/rocket.hpp"
 #include "game/play/game_mode_data.hpp"
 #include "game/play/game_progress.hpp"
 #include "game/play/gameplaye_helper.hpp"
@@ -90,6 +91,7 @@ void GameController::OnCreated() {
     AudioController::instance()->MuteInGameSounds(false);
     AudioController::instance()->TransitionToGameSnapshoot();
     BallBehaviour::DESTROY_BULLETS = false;
+    RocketBehaviour::DESTROY_ROCKETS = false;
     for (const BallTarget* gate : FindAllInScene<BallTarget>()) spawnedGates.push_back(gate);
 }
 
