@@ -29,6 +29,7 @@ bool IsEnemy(Layer layer) {
 void NPCEntity::Describe(Schema<NPCEntity>& schema) {
     schema.Field("enemyType", &NPCEntity::enemyType)
         .Field("collisionHitForce", &NPCEntity::collisionHitForce)
+        .Field("explosionForceMultiplier", &NPCEntity::explosionForceMultiplier)
         .Field("killEnemyVelocityThreshold", &NPCEntity::killEnemyVelocityThreshold)
         .Field("fallingVelocityMultipler", &NPCEntity::fallingVelocityMultipler)
         .Field("ragdollPrefab", &NPCEntity::ragdollPrefab)
@@ -83,7 +84,7 @@ void NPCEntity::OnContactBegin(const Contact& contact) {
 }
 
 void NPCEntity::OnExplosion(Vec2 explosionForce) {
-    Die(DeathCause::Explosion, explosionForce, Object().Position() + Object().Up());
+    Die(DeathCause::Explosion, explosionForce * explosionForceMultiplier, Object().Position() + Object().Up());
 }
 
 void NPCEntity::OnLaserEnter() {

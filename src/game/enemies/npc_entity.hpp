@@ -45,6 +45,8 @@ private:
     void SpawnBlood(Ragdoll2D& ragdoll, const Placement& placement) const;
 
     float collisionHitForce = 50;
+    /// Bones are far heavier than the props that a blast is tuned to throw.
+    float explosionForceMultiplier = 1;
     float killEnemyVelocityThreshold = 4;
     float fallingVelocityMultipler = 4;
     Template<Ragdoll2D> ragdollPrefab;

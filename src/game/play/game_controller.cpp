@@ -10,7 +10,6 @@
 #include "game/foundation/user_preferences.hpp"
 #include "game/meta/skins_manager.hpp"
 #include "game/play/ball.hpp"
-#include "game/props/rocket.hpp"
 #include "game/play/game_mode_data.hpp"
 #include "game/play/game_progress.hpp"
 #include "game/play/gameplaye_helper.hpp"
@@ -19,6 +18,7 @@
 #include "game/play/hud/level_info_panel.hpp"
 #include "game/play/level_setup.hpp"
 #include "game/play/level_view.hpp"
+#include "game/props/rocket.hpp"
 #include "game/screens/main_menu_controller.hpp"
 #include "game/screens/mode_unlocked.hpp"
 

@@ -57,7 +57,6 @@ private:
     void OnContactBegin(const Contact& contact) override;
     void OnDestroyed() override;
 
-
     float timeToExplode = 3;
     float explosionRadius = 2;
     float explosionPower = 20;

@@ -11,7 +11,6 @@
 #include "game/props/lever.hpp"
 #include "game/props/moving_platform.hpp"
 #include "game/props/pillar.hpp"
-#include "game/props/prop_feedback.hpp"
 #include "game/props/rocket.hpp"
 #include "game/props/rope.hpp"
 
@@ -19,7 +18,7 @@ namespace game {
 
 void RegisterMechanisms(ComponentRegistry& registry) {
     registry.Add<Guideway, GuidewayWalker, GuidewayAnimation, GuidewayPlatformAnimation, Rope, PillarBehaviour>();
-    registry.Add<HingeJointMotorForceLimits, HingeJointSpriteUpdate, PinnedPhysicalObject, ImpactSound>();
+    registry.Add<HingeJointMotorForceLimits, HingeJointSpriteUpdate, PinnedPhysicalObject>();
     registry.Add<BalloonBehaviour, Cannon, CannonBall, RocketBehaviour, RocketProjectileLookAtController>();
     registry.Add<DestructibleBox, DestructibleWall, ExplosionBox, BoxGraphicDetails>();
     registry.Add<ButtonBehaviour, DestructableButton, TimedButton, Lever, LeverHandleTrigger, PlatformBehaviour>();

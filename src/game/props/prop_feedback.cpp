@@ -1,13 +1,11 @@
 #include "game/props/prop_feedback.hpp"
 
-#include "engine/physics/contact.hpp"
 #include "game/foundation/sound_players.hpp"
 
 namespace game {
 namespace {
 
 constexpr float EFFECT_LIFETIME = 2;
-constexpr float QUIETEST_IMPACT_SPEED = 3;
 
 }  // namespace
 
@@ -21,12 +19,6 @@ void PlayIfSet(const Ref<AudioSource>& sound) {
 
 void PlayDetached(const Ref<AudioSource>& sound) {
     if (sound) AudioIndividualPlayer::CreateIndividualPlayer(*sound);
-}
-
-void ImpactSound::OnContactBegin(const Contact& contact) {
-    if (std::abs(Dot(contact.relativeVelocity, contact.normal)) > QUIETEST_IMPACT_SPEED) {
-        Object().Get<AudioSource>().Play();
-    }
 }
 
 }  // namespace game

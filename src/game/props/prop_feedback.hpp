@@ -12,10 +12,4 @@ void PlayIfSet(const Ref<AudioSource>& sound);
 /// Plays a sound, if there is one, that outlives its prop.
 void PlayDetached(const Ref<AudioSource>& sound);
 
-/// Plays the sound on its object when something strikes the object hard.
-class ImpactSound final : public Component {
-private:
-    void OnContactBegin(const Contact& contact) override;
-};
-
 }  // namespace game

@@ -46,7 +46,8 @@ void Rope::OnCreated() {
     if (HangLastSegment) ShowPin(links.back(), "LastPin", lastAnchor);
     if (!WithPhysics) return;
 
-    if (HangFirstSegment || firstBody) objectAnchors.emplace_back(AddHinge(links.front(), firstAnchor, firstBody.Get()));
+    if (HangFirstSegment || firstBody)
+        objectAnchors.emplace_back(AddHinge(links.front(), firstAnchor, firstBody.Get()));
     Join(links);
     if (HangLastSegment || lastBody) objectAnchors.emplace_back(AddHinge(links.back(), lastAnchor, lastBody.Get()));
 }
@@ -63,7 +64,8 @@ std::vector<Rope::Link> Rope::LayOutSegments() {
         if (Distance(from, to) < SHORTEST_SEGMENT) continue;
 
         const float fitting = Distance(from, to) / pitch;
-        const int count = std::max(static_cast<int>(OverflowMode == Overflow::Extend ? fitting : std::ceil(fitting)), 1);
+        const int count =
+            std::max(static_cast<int>(OverflowMode == Overflow::Extend ? fitting : std::ceil(fitting)), 1);
         const Vec2 step = (to - from) / static_cast<float>(count);
         for (int i = 0; i < count; ++i) {
             const Template<>& prefab = SegmentsMode == SegmentSelection::Random

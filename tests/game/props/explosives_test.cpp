@@ -15,7 +15,8 @@ using LooseBodies = test::ArenaTest;
 TEST_F(Crates, AChainExplodesOnceEachAndKillsOnlyWithinReach) {
     PlaceFloor();
     const int& blasts = CountOf(GameActions::OnExplosionBoxDestroyed);
-    for (const float x : {-6.0F, -4.0F, -2.0F, 1.0F}) Place(fmt::format("{{from: Prefabs/Props/Crate, at: [{}, 0.76]}}", x));
+    for (const float x : {-6.0F, -4.0F, -2.0F, 1.0F})
+        Place(fmt::format("{{from: Prefabs/Props/Crate, at: [{}, 0.76]}}", x));
     const Ref<SceneObject> near = Place("{from: Prefabs/Enemies/Standard, at: [4, 0]}");
     const Ref<SceneObject> far = Place("{from: Prefabs/Enemies/Standard, at: [-10.5, 0]}");
     RunFor(1);

@@ -1,5 +1,5 @@
-#include "game/props/guideway.hpp"
 #include "engine/physics/collider.hpp"
+#include "game/props/guideway.hpp"
 #include "support/arena_test.hpp"
 
 namespace game {

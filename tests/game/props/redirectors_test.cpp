@@ -155,7 +155,7 @@ TEST_F(RedirectorsTest, GlassRingsForABallAndABoulderThudsOnlyWhenItFalls) {
     EXPECT_TRUE(glass.IsPlaying());
 
     PlaceFloor(-5);
-    const auto& resting = Place("{from: Prefabs/Props/Boulder, at: [3, -4.15]}").Get<AudioSource>();
+    const auto& resting = Place("{from: Prefabs/Props/Boulder, at: [3, -4.05]}").Get<AudioSource>();
     const auto& falling = Place("{from: Prefabs/Props/Boulder, at: [6, -3]}").Get<AudioSource>();
     EXPECT_TRUE(RunUntil([&] { return falling.IsPlaying() || resting.IsPlaying(); }, 1));
     EXPECT_FALSE(resting.IsPlaying());
