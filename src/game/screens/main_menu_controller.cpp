@@ -1,5 +1,6 @@
 #include "game/screens/main_menu_controller.hpp"
 
+#include "engine/scene/runtime.hpp"
 #include "game/commerce/analytics_controller.hpp"
 #include "game/foundation/audio_controller.hpp"
 #include "game/foundation/loading_canvas_controller.hpp"
@@ -11,6 +12,8 @@
 #include "game/screens/mode_chooser.hpp"
 #include "game/screens/mode_stars.hpp"
 #include "game/screens/top_menu.hpp"
+#include "platform/ad_mediation.hpp"
+#include "platform/platform.hpp"
 
 namespace game {
 namespace {
@@ -59,6 +62,7 @@ void MainMenuController::OnFirstFrame() {
     if (*hasToOpenPicker && !celebrating)
         OpenPicker(*modeUnlocked == GameMode::Non ? GameMode::Standard : *modeUnlocked);
     HideExtrasFromNewcomer();
+    CurrentPlatform().ads->ReloadPlacement(BannerPlacement);
 }
 
 bool MainMenuController::RefreshModeButtons() {

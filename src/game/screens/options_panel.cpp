@@ -6,6 +6,7 @@
 #include "game/foundation/language_controller.hpp"
 #include "game/foundation/user_preferences.hpp"
 #include "game/foundation/vibration_controller.hpp"
+#include "platform/ad_mediation.hpp"
 #include "platform/device.hpp"
 #include "platform/platform.hpp"
 
@@ -131,6 +132,7 @@ void OptionsPanelController::VibrationOnOff() {
 
 void OptionsPanelController::OnPrivatePolicyButton() {
     AudioController::instance()->PlayButtonSound();
+    CurrentPlatform().ads->EditConsent();
 }
 
 void OptionsPanelController::OnRateAppButton() {

@@ -1,6 +1,7 @@
 #include "game/foundation/game_actions.hpp"
 #include "game/foundation/loading_canvas_controller.hpp"
 #include "game/foundation/player_currency.hpp"
+#include "game/foundation/user_preferences.hpp"
 #include "game/screens/main_menu_controller.hpp"
 #include "game/screens/mode_unlocked.hpp"
 #include "menu_test.hpp"
@@ -27,6 +28,27 @@ TEST_F(MainMenuTest, TheTopShowsTheWalletAndTheStarsOfAllModes) {
     EXPECT_EQ(TextIn("Stars"), "7/396");
     PlayerCurrency::AddMoney(25);
     EXPECT_EQ(TextIn("Coins"), "525");
+}
+
+TEST_F(MainMenuTest, AnAdPaysItsPrizeOnceAndOnlyWhenWatchedToTheEnd) {
+    StartMenu();
+    EXPECT_EQ(FindObjectNamed("CoinsForAd"), nullptr);
+
+    StartWithStars(3);
+    Do("wait 2.6; tap CoinsForAd; wait 1; tap CloseAd; wait 3");
+    EXPECT_EQ(PlayerCurrency::Money(), 500);
+    Do("tap CoinsForAd; wait 6");
+    EXPECT_EQ(UserPreferences::LoadFromFile().money, 650);
+    EXPECT_EQ(TextIn("CoinsForAd"), "+200");
+
+    UserPreferences::Data().coinsAdsWatched = 99;
+    Do("tap CoinsForAd; wait 6");
+    EXPECT_EQ(PlayerCurrency::Money(), 1050);
+
+    Set("ads.rewarded=false");
+    StartMenu();
+    Do("wait 3");
+    EXPECT_FALSE(CanTap("CoinsForAd"));
 }
 
 TEST_F(MainMenuTest, AModeEarnedMeanwhileBurstsOpenInPlaceOfThePicker) {

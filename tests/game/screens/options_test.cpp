@@ -59,6 +59,14 @@ TEST_F(OptionsTest, LinksOpenUnlessEmptyAndThePanelClosesOnce) {
     EXPECT_EQ(driver->Count("OptionsPanelController"), 0);
 }
 
+TEST_F(OptionsTest, PrivacyReopensTheAdNetworksQuestion) {
+    StartMenu();
+    OpenOptions();
+    Do("tap Privacy; wait 0.2; tap Decline; wait 0.2");
+    EXPECT_EQ(log.Count("$ConsentState: Withheld"), 1);
+    EXPECT_TRUE(CanTap("Privacy"));
+}
+
 using PrivacyConsentTest = OptionsTest;
 
 TEST_F(PrivacyConsentTest, ItIsAskedUntilGivenAndAgainOnceWithdrawn) {
