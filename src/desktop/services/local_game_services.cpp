@@ -12,6 +12,13 @@ namespace desktop {
 using namespace platform;
 using engine::Json;
 
+// Every ricochet is reported, and waiting for the disk each time would make the game stutter.
+constexpr std::chrono::seconds REPORT_WRITE_DELAY{10};
+
+LocalGameServices::~LocalGameServices() {
+    if (unstoredSince) Store();
+}
+
 void LocalGameServices::Activate() {
     if (!std::exchange(active, true) && engine::PathExists(file)) Load();
 }
@@ -32,7 +39,8 @@ void LocalGameServices::Load() {
     }
 }
 
-bool LocalGameServices::Store() const {
+bool LocalGameServices::Store() {
+    unstoredSince.reset();
     Json::Object progress;
     for (const auto& [id, percent, reported] : achievements) {
         const std::time_t seconds = std::chrono::system_clock::to_time_t(reported);
@@ -105,8 +113,10 @@ void LocalGameServices::ReportProgress(std::string_view id, double percent, Answ
         AchievementProgress& entry = found != achievements.end() ? *found : achievements.emplace_back(std::string(id));
         entry.percent = std::max(entry.percent, std::min(percent, 100.0));
         entry.lastReported = clock.Now();
+        if (!unstoredSince) unstoredSince = clock.Now();
+        if (clock.Now() - *unstoredSince >= REPORT_WRITE_DELAY) Store();
     }
-    Reply(std::move(answer), IsServing() && Store());
+    Reply(std::move(answer), IsServing());
 }
 
 void LocalGameServices::ShowAchievements(Answer<ScreenStatus> answer) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "desktop/services/stand_in.hpp"
 #include "platform/game_services.hpp"
@@ -13,6 +14,7 @@ class LocalGameServices final : public platform::GameServices, public StandIn {
 public:
     LocalGameServices(platform::AnswerQueue& answers, const platform::Clock& clock, std::filesystem::path file)
         : StandIn(answers), clock(clock), file(std::move(file)) {}
+    ~LocalGameServices() override;
 
     void Activate() override;
     void SignIn(platform::Answer<platform::SignInStatus> answer) override;
@@ -39,12 +41,14 @@ private:
     platform::SavedGameStatus SavedGameOutcome() const;
     platform::ScreenStatus ScreenOutcome() const;
     void Load();
-    bool Store() const;
+    bool Store();
 
     const platform::Clock& clock;
     std::filesystem::path file;
     bool active = false;
     bool signedIn = false;
+    /// When the oldest report that is not in the file yet arrived.
+    std::optional<platform::CalendarTime> unstoredSince;
     std::map<std::string, platform::SavedGameUpdate> savedGames;
     std::vector<platform::AchievementProgress> achievements;
 };

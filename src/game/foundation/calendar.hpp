@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/clock.hpp"
@@ -13,5 +14,7 @@ CalendarTime UtcNow();
 CalendarTime LocalNow();
 /// "12/31/2025 23:59:59"
 std::string DateTimeText(CalendarTime time);
+/// Reads what `DateTimeText` wrote; nothing for any other text.
+std::optional<CalendarTime> ParseDateTime(const std::string& text);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/scene/runtime.hpp"
 #include "game/foundation/globals.hpp"
 #include "game/foundation/user_preferences.hpp"
+#include "game/meta/achievements_manager.hpp"
 #include "platform/device.hpp"
 #include "platform/display.hpp"
 #include "platform/game_services.hpp"
@@ -49,6 +50,7 @@ void GPGSTester::Describe(Schema<GPGSTester>& schema) {
         .Operation("LoadGame", &GPGSTester::LoadGame)
         .Operation("ShowSavedGames", &GPGSTester::ShowSavedGames)
         .Operation("ShowAchivements", &GPGSTester::ShowAchivements)
+        .Operation("SyncWithGoogle", &GPGSTester::SyncWithGoogle)
         .Operation("LogMessage", &GPGSTester::LogMessage);
 }
 
@@ -74,6 +76,11 @@ void GPGSTester::ShowAchivements() {
     LogMessage("Trying to show achivements UI...");
     CurrentPlatform().gameServices->ShowAchievements(
         [](platform::ScreenStatus status) { LogInfo("[ACHIVEMENTS] UI callback with status: {}", EnumName(status)); });
+}
+
+void GPGSTester::SyncWithGoogle() {
+    LogMessage("Trying to sync achievements...");
+    AchievementsManager::instance()->SyncAchievementsWithGoogle();
 }
 
 void GPGSTester::LogMessage(const std::string& message) {

@@ -32,6 +32,7 @@ public:
     void LoadGame();
     void ShowSavedGames();
     void ShowAchivements();
+    void SyncWithGoogle();
     void LogMessage(const std::string& message);
 
 private:

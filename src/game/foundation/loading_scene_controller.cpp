@@ -6,6 +6,7 @@
 #include "game/foundation/language_controller.hpp"
 #include "game/foundation/loading_canvas_controller.hpp"
 #include "game/foundation/user_preferences.hpp"
+#include "game/meta/achievements_manager.hpp"
 #include "game/meta/skins_manager.hpp"
 #include "game/play/game_mode_data.hpp"
 #include "game/play/game_progress.hpp"
@@ -20,6 +21,7 @@ constexpr float SPLASH_SECONDS = 1;
 // Not a member: the answer may come when the start-up scene is gone.
 void OnSignInAnswered(platform::SignInStatus status) {
     LogInfo("Google Play Games Authentication Succes: {}", EnumName(status));
+    AchievementsManager::instance()->Initialize();
 }
 
 }  // namespace
@@ -46,6 +48,7 @@ void LoadingSceneController::InitSingletons() {
     SkinsManager::instance();
     GameModeDataManager::instance();
     GameProgress::instance();
+    AchievementsManager::instance();
 }
 
 void LoadingSceneController::SignIn() {
