@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.hpp"
 #include "game/foundation/game_actions.hpp"
+#include "game/play/ball_sprite_adjuster.hpp"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void BlockerEnemy::Describe(Schema<BlockerEnemy>& schema) {
 
 void BlockerEnemy::OnCreated() {
     EnemyController::OnCreated();
+    ballSpriteRenderer->sprite = BallSpriteAdjuster::GetCurrentBallSkin();
 }
 
 void BlockerEnemy::OnBulletHit(Collider& bulletCollider) {

@@ -15,10 +15,13 @@ void HealthPack::Initialize(Ragdoll2D& ragdoll) {
 }
 
 void HealthPack::OnFrame() {
-    if (!target || target->IsReviving()) {
+    if (!target) {
         Object().SetActive(false);
         Object().Destroy();
         OnWasted.Raise();
+    } else if (target->IsReviving()) {
+        // An enemy is on its way back, and the win is tested when that one falls.
+        Object().Destroy();
     } else if (currentDist < initialDistance) {
         Object().SetPosition(Lerp(startPos, target->Object().Position(), currentDist / initialDistance));
         Object().Rotate(rotationSpeed * Time::Delta());

@@ -9,7 +9,7 @@ class HealthPack final : public Component {
 public:
     static void Describe(Schema<HealthPack>& schema);
 
-    /// A pack has ended without reviving anyone, and can no longer be found: the level may be won now.
+    /// A pack has lost its target, and can no longer be found: the level may be won now.
     static inline Event<> OnWasted;
 
     void Initialize(Ragdoll2D& ragdoll);

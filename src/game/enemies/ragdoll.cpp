@@ -12,7 +12,7 @@ constexpr float BONE_MASS = 25;
 /// Keeps limbs from swinging for ever.
 constexpr float BONE_ANGULAR_DRAG = 3;
 /// Hinges hold up to these speeds. A blast would give each bone many times as much.
-constexpr float MAX_BONE_SPEED = 18;
+constexpr float MAX_BONE_SPEED = 16;
 constexpr float MAX_BONE_SPIN = 900;
 /// From the feet to a ragdoll's origin.
 constexpr Vec2 HIPS{0, 1};
@@ -214,9 +214,10 @@ Routine Ragdoll2D::FlyBack() {
 
 void Ragdoll2D::StandUp() {
     if (alivePrefab) {
-        SceneObject& character = alivePrefab.Instantiate({.position = alivePosition});
-        SetSignedScale(character, aliveScale);
-        character.SetAngle(aliveRotation);
+        // Made below an object in the alive pose, the character has that pose already when it notes it for next time.
+        SetSignedScale(Object(), aliveScale);
+        Object().SetPositionAndAngle(alivePosition, aliveRotation);
+        alivePrefab.Instantiate({.parent = &Object()}).SetParent(nullptr);
     }
     if (reviveEffectInstance) reviveEffectInstance->Destroy();
     Object().Destroy();

@@ -1,6 +1,6 @@
 #include "game/enemies/bosses/brisval_boss.hpp"
 
-#include "game/enemies/arena.hpp"
+#include "game/play/ball.hpp"
 
 namespace game {
 
@@ -18,7 +18,7 @@ void BrisvalBoss::SetBarrier(bool raised) {
 }
 
 void BrisvalBoss::OnContactBegin(const Contact& contact) {
-    if (!IsBall(contact.other)) return;
+    if (!contact.other.Object().Find<BallBehaviour>()) return;
     contact.other.Object().Destroy();
     animator->SetTrigger("Burst");
 }

@@ -1,6 +1,6 @@
 #include "game/enemies/bosses/eldermoss_boss.hpp"
 
-#include "game/enemies/arena.hpp"
+#include "game/play/ball.hpp"
 #include "game/enemies/patrol.hpp"
 
 namespace game {
@@ -42,7 +42,7 @@ void EldermossBoss::OnFrame() {
 }
 
 void EldermossBoss::Meet(const Collider& other) {
-    if (!IsBall(other) || Object().IsDoomed()) return;
+    if (!other.Object().Find<BallBehaviour>() || Object().IsDoomed()) return;
     rigidbody->SetSimulated(false);
     LeaveRemains(*figure, remains);
     GiveUp();
