@@ -10,10 +10,11 @@ namespace {
 
 constexpr float BONE_MASS = 25;
 /// Keeps limbs from swinging for ever.
-constexpr float BONE_ANGULAR_DRAG = 3;
+constexpr float BONE_ANGULAR_DRAG = 6;
 /// Hinges hold up to these speeds. A blast would give each bone many times as much.
 constexpr float MAX_BONE_SPEED = 16;
-constexpr float MAX_BONE_SPIN = 900;
+constexpr float MAX_BONE_SPIN = 1500;
+constexpr float MAX_JOINT_GAP = 0.08F;
 /// From the feet to a ragdoll's origin.
 constexpr Vec2 HIPS{0, 1};
 constexpr Vec2 REVIVE_LIFT{0, 0.5F};
@@ -76,6 +77,11 @@ void RagdollBone::DisableBone() {
     if (auto* collider = Object().Find<Collider>()) collider->SetEnabled(false);
     if (auto* hinge = Object().Find<HingeJoint>()) hinge->Remove();
     rigidbody->Remove();
+}
+
+void RagdollBone::CloseJoint() {
+    const bool isAjar = Distance(Object().LocalPosition(), startingPos) > MAX_JOINT_GAP;
+    if (isAjar && Object().Find<HingeJoint>()) Object().SetLocalPosition(startingPos);
 }
 
 void RagdollBone::AddForce(Vec2 force, ForceMode mode) {
@@ -142,10 +148,20 @@ void Ragdoll2D::OnPhysicsStep() {
 void Ragdoll2D::EnableRagdoll() {
     if (std::exchange(ragdollEnabled, true)) return;
     for (const auto& bone : ragdollBones) bone->EnableBone();
+    holdingTogether = Start(HoldTogether());
+}
+
+// Physics stops a fast bone at a wall without regard to its hinges, while the rest of the body flies on.
+Routine Ragdoll2D::HoldTogether() {
+    while (true) {
+        co_await NextPhysicsStep();
+        for (const auto& bone : ragdollBones) bone->CloseJoint();
+    }
 }
 
 void Ragdoll2D::DisableRagdoll() {
     if (!std::exchange(ragdollEnabled, false)) return;
+    holdingTogether.Stop();
     for (const auto& bone : ragdollBones) bone->DisableBone();
 }
 

@@ -14,6 +14,8 @@ public:
 
     void EnableBone();
     void DisableBone();
+    /// Puts the bone back on its hinge if the last physics step has pulled it off.
+    void CloseJoint();
 
     void AddForce(Vec2 force, ForceMode mode);
     void AddForceOnPosition(Vec2 force, Vec2 position, ForceMode mode);
@@ -73,6 +75,7 @@ private:
     /// Visits the root body and every bone's.
     template <class Visit>
     void ForEachBody(Visit visit) const;
+    Routine HoldTogether();
     Routine FlyBack();
     void StandUp();
 
@@ -88,6 +91,7 @@ private:
     std::vector<Ref<RagdollBone>> ragdollBones;
     Ref<RigidBody> rootBone;
     bool ragdollEnabled = false;
+    TaskHandle holdingTogether;
     Vec2 alivePosition{};
     float aliveRotation = 0;
     Vec2 aliveScale{1, 1};

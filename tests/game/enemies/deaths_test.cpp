@@ -121,9 +121,11 @@ using Ragdolls = EnemyTest;
 TEST_F(Ragdolls, HoldTogetherUnderBlastsAndComeToRest) {
     Place("{at: [7, 10], BoxCollider: {size: [1, 20]}}");
     Place("{at: [-7, 10], BoxCollider: {size: [1, 20]}}");
-    for (const bool mirrored : {false, true}) {
-        SCOPED_TRACE(mirrored);
-        PlaceEnemy("Standard", fmt::format("mirrored: {}", mirrored))->Get<Explodable>().OnExplosion({9000, 3000});
+    for (int blast = 0; blast < 12; ++blast) {
+        SCOPED_TRACE(blast);
+        const bool mirrored = blast % 2;
+        const Vec2 force = Direction(30.0F * static_cast<float>(blast)) * 9000.0F;
+        PlaceEnemy("Standard", fmt::format("mirrored: {}", mirrored))->Get<Explodable>().OnExplosion(force);
         SceneObject& ragdoll = ragdolls.back()->Object();
         EXPECT_EQ(ragdoll.WorldPose().IsMirrored(), mirrored);
 
@@ -133,8 +135,7 @@ TEST_F(Ragdolls, HoldTogetherUnderBlastsAndComeToRest) {
         }
         ASSERT_EQ(joints.size(), 9);
         float widestGap = 0;
-        int framesAjar = 0;
-        for (int frame = 0; frame < 720; ++frame) {
+        for (int frame = 0; frame < 900; ++frame) {
             // A second blast, from underneath, drives every bone its own way.
             if (frame == 240) {
                 for (auto* bone : ragdoll.FindAllInChildren<RigidBody>()) {
@@ -143,14 +144,9 @@ TEST_F(Ragdolls, HoldTogetherUnderBlastsAndComeToRest) {
                 }
             }
             RunFrames();
-            float gap = 0;
-            for (const auto& [bone, joint] : joints) gap = std::max(gap, Distance(bone->LocalPosition(), joint));
-            widestGap = std::max(widestGap, gap);
-            framesAjar += gap > 0.1F;
+            for (const auto& [bone, joint] : joints) widestGap = std::max(widestGap, Distance(bone->LocalPosition(), joint));
         }
-        // A wall stops one bone a step before the others. Limbs are 0.35 wide, so their drawings still overlap.
-        EXPECT_LT(widestGap, 0.3);
-        EXPECT_LE(framesAjar, 10);
+        EXPECT_LT(widestGap, 0.1);
         for (const auto* bone : ragdoll.FindAllInChildren<RigidBody>()) {
             EXPECT_LT(Length(bone->Velocity()), 0.05) << bone->Object().Name();
             EXPECT_GT(bone->Object().Position().y, -0.05) << bone->Object().Name();
