@@ -64,4 +64,9 @@ void HingeJoint::SetMotorSpeed(float speed) {
     if (Accepts(*this, speed) && std::exchange(motorSpeed, speed) != speed) MarkChanged();
 }
 
+void HingeJoint::SetMaxMotorTorque(float torque) {
+    torque = std::abs(torque);
+    if (Accepts(*this, torque) && std::exchange(maxMotorTorque, torque) != torque) MarkChanged();
+}
+
 }  // namespace engine

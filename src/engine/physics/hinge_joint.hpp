@@ -33,6 +33,8 @@ public:
     void SetLimits(float lowerAngle, float upperAngle);
     /// Switches the motor on, in degrees per second.
     void SetMotorSpeed(float speed);
+    /// With a motor speed of 0, this is the friction in the hinge.
+    void SetMaxMotorTorque(float torque);
     /// The hinge removes itself when it has to hold more than this.
     void SetBreakForce(float force) { breakForce = force; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/queries.hpp"
 #include "game/foundation/game_actions.hpp"
+#include "game/play/game_controller.hpp"
 
 namespace game {
 
@@ -22,6 +23,10 @@ void ArmoredEnemy::OnFirstFrame() {
     if (!hasArmor) return;
     SetArmorPartsSkin();
     SetSmallDudeSkin();
+}
+
+int ArmoredEnemy::GetCurrentWorldId() {
+    return GameController::WorldOfScene();
 }
 
 void ArmoredEnemy::OnBulletHit(Collider& bulletCollider) {

@@ -16,7 +16,7 @@ public:
     void SpawnArmorParts();
     void SetArmorPartsSkin() { entity->Dress(*armorParts); }
     void SetSmallDudeSkin() { entity->Dress(*smallDude); }
-    int GetCurrentWorldId() const { return entity->CurrentWorldId(); }
+    static int GetCurrentWorldId();
 
 private:
     void OnFirstFrame() override;

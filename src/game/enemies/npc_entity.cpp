@@ -4,6 +4,7 @@
 #include "game/enemies/arena.hpp"
 #include "game/foundation/game_actions.hpp"
 #include "game/foundation/prefabs_factory.hpp"
+#include "game/play/game_controller.hpp"
 #include "game/play/game_data.hpp"
 
 namespace game {
@@ -54,19 +55,15 @@ void NPCEntity::OnCreated() {
 
 void NPCEntity::Preload() {
     if (const auto* skin = Object().Find<EnemySkin>(); skin && skinSetter) {
-        const auto* atlas = skinSetter->EnemiesAtlases().GetEnemySkinAtlas(CurrentWorldId(), skin->enemyAtlasType);
+        const auto* atlas = skinSetter->EnemiesAtlases().GetEnemySkinAtlas(GameController::WorldOfScene(), skin->enemyAtlasType);
         if (atlas) atlas->GetSprites();
     }
     enemyRagdoll = ragdollPrefab.Instantiate({.position = PARKING_PLACE});
     enemyRagdoll->Object().Get<RigidBody>().SetType(BodyType::Kinematic);
 }
 
-int NPCEntity::CurrentWorldId() const {
-    return skinSetter ? skinSetter->currentWorldId : 1;
-}
-
 void NPCEntity::Dress(SceneObject& wearer) const {
-    if (skinSetter) skinSetter->Dress(wearer, CurrentWorldId());
+    if (skinSetter) skinSetter->Dress(wearer, GameController::WorldOfScene());
 }
 
 void NPCEntity::OnFrame() {

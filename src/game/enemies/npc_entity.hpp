@@ -18,9 +18,7 @@ public:
     static void Describe(Schema<NPCEntity>& schema);
 
     bool IsDead() const { return isDead; }
-    /// The world whose kit it wears.
-    int CurrentWorldId() const;
-    /// Puts that world's kit on a part of it.
+    /// Puts the kit of the level's world on a part of it.
     void Dress(SceneObject& wearer) const;
 
     /// These two return null when the character is dead already.

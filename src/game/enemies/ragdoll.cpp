@@ -10,7 +10,7 @@ namespace {
 
 constexpr float BONE_MASS = 25;
 /// Keeps limbs from swinging for ever.
-constexpr float BONE_ANGULAR_DRAG = 6;
+constexpr float JOINT_FRICTION = 15;
 /// Hinges hold up to these speeds. A blast would give each bone many times as much.
 constexpr float MAX_BONE_SPEED = 16;
 constexpr float MAX_BONE_SPIN = 1500;
@@ -55,13 +55,14 @@ void RagdollBone::EnableBone() {
     if (!rigidbody) rigidbody = Object().Add<RigidBody>();
     rigidbody->SetType(BodyType::Dynamic);
     rigidbody->SetMass(BONE_MASS);
-    rigidbody->SetAngularDrag(BONE_ANGULAR_DRAG);
     if (auto* collider = Object().Find<Collider>()) collider->SetEnabled(true);
     if (hasNoJoint) return;
 
     const SceneObject* rig = ParentRig ? ParentRig.Get() : Object().Parent();
     auto& hinge = Object().Add<HingeJoint>();
     hinge.SetLimits(boneAngleLimitMin, boneAngleLimitMax);
+    hinge.SetMotorSpeed(0);
+    hinge.SetMaxMotorTorque(JOINT_FRICTION);
     hinge.Connect(rig ? rig->FindInParents<RigidBody>() : nullptr);
 }
 

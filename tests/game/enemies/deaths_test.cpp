@@ -81,6 +81,22 @@ TEST_F(Deaths, ARagdollBowlsItsNeighbourOver) {
     EXPECT_THAT(causes, ElementsAre(DeathCause::Bullet, DeathCause::OtherEnemy));
 }
 
+TEST_F(Deaths, ARagdollSparesWhoeverStandsWellAway) {
+    const auto referee = PlaceEnemy("Referee", "at: [5, 0]");
+    for (const float height : {0.5F, 1.2F, 2.0F, 2.8F}) {
+        for (const float slope : {0.0F, -0.5F, -2.0F}) {
+            PlaceEnemy("Standard");
+            const auto ball = Kick({-2, height - 2 * slope}, {0, height});
+            ASSERT_TRUE(RunUntil([&] { return !ragdolls.empty(); }, 1));
+            ball->Object().Destroy();
+            RunFor(3);
+            ASSERT_TRUE(referee) << height << " high at a slope of " << slope;
+            ragdolls.front()->Object().Destroy();
+            ragdolls.clear();
+        }
+    }
+}
+
 TEST_F(Deaths, AGrenadeKillsByItsBlastAndNotByItsFall) {
     PlaceEnemy("Standard");
     Throw({0.1F, 6});

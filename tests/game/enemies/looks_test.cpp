@@ -21,6 +21,7 @@ protected:
 TEST_F(EnemyLooks, EveryKitIsCompleteAndTheFallenStillWearIt) {
     for (const auto& [world, kit] : {std::pair{2, "@Street"}, {3, "@Beach"}, {4, "@Frozen"}, {5, "@Stadium"}, {1, "/Hair"}}) {
         setter.currentWorldId = world;
+        SceneObject& room = Place(fmt::format("{{TestingGameController: {{worldId: {}}}}}", world));
         for (const std::string kind : {"Standard", "Goalkeeper", "Mascot", "Coach", "Armored", "Medic"}) {
             SCOPED_TRACE(fmt::format("{} in world {}", kind, world));
             const auto enemy = PlaceEnemy(kind);
@@ -32,6 +33,8 @@ TEST_F(EnemyLooks, EveryKitIsCompleteAndTheFallenStillWearIt) {
             ragdolls.back()->Object().Destroy();
             RunFrames();
         }
+        room.Destroy();
+        RunFrames();
     }
 }
 
