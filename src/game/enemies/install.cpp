@@ -11,6 +11,7 @@
 #include "game/enemies/bosses/morwick_boss.hpp"
 #include "game/enemies/bosses/ostrel_vannick_boss.hpp"
 #include "game/enemies/bosses/quennel_boss.hpp"
+#include "game/enemies/bosses/tabrizo_boss.hpp"
 #include "game/enemies/coach_board.hpp"
 #include "game/enemies/enemies_shot_with_one_bullet.hpp"
 #include "game/enemies/enemy_animation.hpp"
@@ -31,7 +32,7 @@ void InstallEnemies(Runtime& runtime) {
     registry.Add<Ragdoll2D, RagdollBone, RagdollPreloader>();
     registry.Add<EnemySkin, EnemiesSkinsSetter, EnemyWound, WoundsManager, SpriteDisapearer>();
     registry.Add<DravenkoBoss, OstrelVannickBoss, OstrelVannickPupil, QuennelBoss, EldermossBoss, PathCreator,
-                 BrisvalBoss, KettrinBoss, MorwickBoss, MorwickRedirectCollision, PlenshawController>();
+                 BrisvalBoss, KettrinBoss, MorwickBoss, MorwickRedirectCollision, PlenshawController, TabrizoBoss>();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "enemy_test.hpp"
 #include "game/enemies/bosses/brisval_boss.hpp"
 #include "game/enemies/bosses/ostrel_vannick_boss.hpp"
+#include "game/props/electric_wall.hpp"
 
 namespace test {
 namespace {
@@ -54,6 +55,66 @@ TEST_F(Bosses, PupilsRunToTheirMarkOnce) {
         EXPECT_NEAR(right->Position().x, 3, 0.07);
         EXPECT_EQ(still->Position().x, 0);
     }
+}
+
+class Tabrizo : public Bosses {
+protected:
+    void PlaceWith(std::string_view keys) {
+        SceneObject& level = Place(fmt::format(R"(
+children:
+  - {{from: Prefabs/Props/ElectricFence, name: A, at: [0, 6], startsOff: true}}
+  - {{from: Prefabs/Props/ElectricFence, name: B, at: [0, 8], startsOff: true}}
+  - {{from: Prefabs/Props/ElectricFence, name: C, at: [0, 10], startsOff: true}}
+  - {{from: Prefabs/Bosses/Tabrizo, initialDelay: 1, toggleTime: 1, waitTime: 1, {}}})", keys));
+        walls = level.FindAllInChildren<ElectricWall>();
+    }
+
+    /// The walls that are live in each of the next seconds, half-way through it: "-,AB,-".
+    std::string Watch(int seconds) const {
+        std::string seen;
+        for (int second = 0; second < seconds; ++second) {
+            RunFor(0.5);
+            std::string live;
+            for (const auto* wall : walls) {
+                if (wall->Object().FindInChildren<ElectricWallSegment>()->IsActive()) live += wall->Object().Name();
+            }
+            seen += (second > 0 ? "," : "") + (live.empty() ? "-" : live);
+            RunFor(0.5);
+        }
+        return seen;
+    }
+
+    std::vector<ElectricWall*> walls;
+};
+
+TEST_F(Tabrizo, SwitchesHisWallsByHisPattern) {
+    for (const auto& [keys, pattern] : {std::pair{"walls: [A, C]", "-,AC,-,AC,-,AC,-,AC"},
+                                        {"walls: [A, B, C], tazingType: SEQUENCE", "-,A,-,B,-,C,-,A"},
+                                        {"walls: [A, B], tazingType: RANDOM", "-(,[AB],-){3},[AB]"},
+                                        {"tazingType: SEQUENCE", "-(,-){7}"}}) {
+        PlaceWith(keys);
+        EXPECT_THAT(Watch(8), testing::MatchesRegex(pattern)) << keys;
+        walls.front()->Object().Root().Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(Tabrizo, ABallEndsItOnceTheLiveWallHasHadItsTime) {
+    PlaceWith("walls: [B]");
+    RunFor(1);
+    EXPECT_LT(VelocityOf(Shoot()).x, 0);
+    EXPECT_EQ(Watch(4), "B,-,-,-");
+    EXPECT_EQ(log.Count("Tabrizo DEAD"), 1);
+}
+
+TEST_F(Tabrizo, HisWallFellsAnEnemy) {
+    PlaceWith("walls: [A]");
+    Place("{from: Prefabs/Enemies/Standard, at: [0, 4.5], body: Kinematic}");
+    RunFor(0.9);
+    EXPECT_THAT(causes, testing::IsEmpty());
+    RunFor(0.3);
+    EXPECT_THAT(causes, testing::ElementsAre(DeathCause::Laser));
+    events.clear();
 }
 
 TEST_F(Bosses, QuennelAlternatesUntilHitAndThenLetsBallsBy) {

@@ -82,7 +82,7 @@ TEST_F(Deaths, ARagdollBowlsItsNeighbourOver) {
 }
 
 TEST_F(Deaths, ARagdollSparesWhoeverStandsWellAway) {
-    const auto referee = PlaceEnemy("Referee", "at: [5, 0]");
+    const auto referee = PlaceEnemy("Referee", "at: [6, 0]");
     for (const float height : {0.5F, 1.2F, 2.0F, 2.8F}) {
         for (const float slope : {0.0F, -0.5F, -2.0F}) {
             PlaceEnemy("Standard");

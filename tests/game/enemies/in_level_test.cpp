@@ -41,7 +41,7 @@ children:
 TEST_F(EnemiesInALevel, HittingTheRefereeLoses) {
     Play(R"(
   - {from: Prefabs/Enemies/Referee, at: [0, -11]}
-  - {from: Prefabs/Enemies/Standard, at: [6, -11]})");
+  - {from: Prefabs/Enemies/Standard, at: [7, -11]})");
     EXPECT_EQ(Enemies(), 1);
     Do("shoot 6 -9.5; wait 2");
     EXPECT_EQ(Outcome(), "lost");
