@@ -55,7 +55,8 @@ void NPCEntity::OnCreated() {
 
 void NPCEntity::Preload() {
     if (const auto* skin = Object().Find<EnemySkin>(); skin && skinSetter) {
-        const auto* atlas = skinSetter->EnemiesAtlases().GetEnemySkinAtlas(GameController::WorldOfScene(), skin->enemyAtlasType);
+        const auto* atlas =
+            skinSetter->EnemiesAtlases().GetEnemySkinAtlas(GameController::WorldOfScene(), skin->enemyAtlasType);
         if (atlas) atlas->GetSprites();
     }
     enemyRagdoll = ragdollPrefab.Instantiate({.position = PARKING_PLACE});

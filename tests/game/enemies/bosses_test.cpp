@@ -65,7 +65,8 @@ children:
   - {{from: Prefabs/Props/ElectricFence, name: A, at: [0, 6], startsOff: true}}
   - {{from: Prefabs/Props/ElectricFence, name: B, at: [0, 8], startsOff: true}}
   - {{from: Prefabs/Props/ElectricFence, name: C, at: [0, 10], startsOff: true}}
-  - {{from: Prefabs/Bosses/Tabrizo, initialDelay: 1, toggleTime: 1, waitTime: 1, {}}})", keys));
+  - {{from: Prefabs/Bosses/Tabrizo, initialDelay: 1, toggleTime: 1, waitTime: 1, {}}})",
+                                               keys));
         walls = level.FindAllInChildren<ElectricWall>();
     }
 
@@ -161,8 +162,10 @@ TEST_F(Bosses, BrisvalBurstsBallsThatGetPastHisBarrier) {
 }
 
 TEST_F(Bosses, KettrinRunsToOneEndAndSwallowsBalls) {
-    for (const auto& [keys, end] : {std::pair{"runDistance: 3", 3}, {"startPercent: 1", 4},
-                                    {"startPercent: 1, startMoveDirection: Backwards", 0}, {"runDistance: 0", 0}}) {
+    for (const auto& [keys, end] : {std::pair{"runDistance: 3", 3},
+                                    {"startPercent: 1", 4},
+                                    {"startPercent: 1, startMoveDirection: Backwards", 0},
+                                    {"runDistance: 0", 0}}) {
         SCOPED_TRACE(keys);
         const auto shark = PlaceBoss("Kettrin", keys);
         RunFor(3);

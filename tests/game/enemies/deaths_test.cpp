@@ -160,7 +160,8 @@ TEST_F(Ragdolls, HoldTogetherUnderBlastsAndComeToRest) {
                 }
             }
             RunFrames();
-            for (const auto& [bone, joint] : joints) widestGap = std::max(widestGap, Distance(bone->LocalPosition(), joint));
+            for (const auto& [bone, joint] : joints)
+                widestGap = std::max(widestGap, Distance(bone->LocalPosition(), joint));
         }
         EXPECT_LT(widestGap, 0.1);
         for (const auto* bone : ragdoll.FindAllInChildren<RigidBody>()) {
@@ -172,8 +173,8 @@ TEST_F(Ragdolls, HoldTogetherUnderBlastsAndComeToRest) {
 }
 
 TEST_F(Ragdolls, DisablingOnePutsItBackTogetherAndItCanFallAgain) {
-    auto& ragdoll = Place("{from: Prefabs/Enemies/Ragdolls/Coach, at: [0, 5], Ragdoll2D: {enableOnStart: true}}")
-                        .Get<Ragdoll2D>();
+    auto& ragdoll =
+        Place("{from: Prefabs/Enemies/Ragdolls/Coach, at: [0, 5], Ragdoll2D: {enableOnStart: true}}").Get<Ragdoll2D>();
     const Vec2 head = Named("Head").Position();
     RunFor(2);
     EXPECT_LT(Named("Head").Position().y, 2);

@@ -2,6 +2,7 @@
 
 #include "game/enemies/enemy_controller.hpp"
 #include "game/foundation/game_actions.hpp"
+#include "game/meta/achievements_manager.hpp"
 #include "support/arena_test.hpp"
 
 namespace test {
@@ -11,6 +12,7 @@ class EnemyTest : public ArenaTest {
 protected:
     EnemyTest() {
         using game::GameActions;
+        game::AchievementsManager::instance()->Initialize();
         PlaceFloor();
         GameActions::OnRagdollCreated.Subscribe(&Listener(), [this](game::Ragdoll2D& ragdoll) {
             events.emplace_back("ragdoll");
@@ -29,7 +31,8 @@ protected:
     }
 
     void DropCrate(engine::Vec2 from) {
-        Place(fmt::format("{{at: [{}, {}], RigidBody: {{mass: 5}}, BoxCollider: {{size: [0.4, 0.4]}}}}", from.x, from.y));
+        Place(
+            fmt::format("{{at: [{}, {}], RigidBody: {{mass: 5}}, BoxCollider: {{size: [0.4, 0.4]}}}}", from.x, from.y));
     }
 
     /// Kicks a level ball at x = 0 from the side that `fromX` is on, and waits until it is past.

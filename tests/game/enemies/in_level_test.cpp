@@ -15,7 +15,8 @@ protected:
 from: Prefabs/Level
 children:
   - {{from: Prefabs/Props/Ground}}
-  - {{from: Prefabs/Player, at: [-5.8, -11]}}{})", lines));
+  - {{from: Prefabs/Player, at: [-5.8, -11]}}{})",
+                                             lines));
         Do("level Standard 2");
     }
 

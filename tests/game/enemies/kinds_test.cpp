@@ -17,10 +17,9 @@ TEST_F(EnemyKinds, RunnersPatrolTheirLine) {
         const char* keys;
         float start, firstMove, left, right;
     };
-    for (const Case& line : {Case{"runDistance: 4", 0, 1, 0, 4},
-                             Case{"startPercent: 0.5, startMoveDirection: Forward", 2, -1, 0, 4},
-                             Case{"mirrored: true", 0, -1, -4, 0},
-                             Case{"runDistance: 0", 0, 0, 0, 0}}) {
+    for (const Case& line :
+         {Case{"runDistance: 4", 0, 1, 0, 4}, Case{"startPercent: 0.5, startMoveDirection: Forward", 2, -1, 0, 4},
+          Case{"mirrored: true", 0, -1, -4, 0}, Case{"runDistance: 0", 0, 0, 0, 0}}) {
         SCOPED_TRACE(line.keys);
         const auto runner = PlaceEnemy("Runner", line.keys);
         EXPECT_FLOAT_EQ(runner->Position().x, line.start);
@@ -148,7 +147,8 @@ TEST_F(EnemyKinds, IdleAnimationsTakeTurns) {
 class Medics : public EnemyTest {
 protected:
     Medics() {
-        GameActions::OnEnemySpawned.Subscribe(&Listener(), [this](EnemyController& enemy) { spawned.emplace_back(enemy.Object()); });
+        GameActions::OnEnemySpawned.Subscribe(&Listener(),
+                                              [this](EnemyController& enemy) { spawned.emplace_back(enemy.Object()); });
     }
 
     void PlaceMedic(float x) { PlaceEnemy("Medic", fmt::format("at: [{}, 8], body: Kinematic", x)); }

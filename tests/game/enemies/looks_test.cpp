@@ -19,7 +19,8 @@ protected:
 };
 
 TEST_F(EnemyLooks, EveryKitIsCompleteAndTheFallenStillWearIt) {
-    for (const auto& [world, kit] : {std::pair{2, "@Street"}, {3, "@Beach"}, {4, "@Frozen"}, {5, "@Stadium"}, {1, "/Hair"}}) {
+    for (const auto& [world, kit] :
+         {std::pair{2, "@Street"}, {3, "@Beach"}, {4, "@Frozen"}, {5, "@Stadium"}, {1, "/Hair"}}) {
         setter.currentWorldId = world;
         SceneObject& room = Place(fmt::format("{{TestingGameController: {{worldId: {}}}}}", world));
         for (const std::string kind : {"Standard", "Goalkeeper", "Mascot", "Coach", "Armored", "Medic"}) {
@@ -27,9 +28,13 @@ TEST_F(EnemyLooks, EveryKitIsCompleteAndTheFallenStillWearIt) {
             const auto enemy = PlaceEnemy(kind);
             RunFrames();
             const bool hairIsKit = kind == "Standard" || kind == "Goalkeeper" || kind == "Mascot";
-            if (hairIsKit) { EXPECT_THAT(HairOf(*enemy), EndsWith(kit)); }
+            if (hairIsKit) {
+                EXPECT_THAT(HairOf(*enemy), EndsWith(kit));
+            }
             enemy->Get<NPCEntity>().OnLaserEnter();
-            if (hairIsKit) { EXPECT_THAT(HairOf(ragdolls.back()->Object()), EndsWith(kit)); }
+            if (hairIsKit) {
+                EXPECT_THAT(HairOf(ragdolls.back()->Object()), EndsWith(kit));
+            }
             ragdolls.back()->Object().Destroy();
             RunFrames();
         }
@@ -73,7 +78,8 @@ TEST_F(EnemyLooks, AFadeCanLeaveItsSpritesInPlace) {
     const auto& sprite = Place(R"(
 SpriteRenderer: {sprite: Sprites/Effects/Star}
 SpriteDisapearer: {spritesToDissapear: [.], dissapearDelay: 1, dissapearTime: 1, DestroyAfterFade: false}
-)").Get<SpriteRenderer>();
+)")
+                             .Get<SpriteRenderer>();
     RunFor(1.5);
     EXPECT_NEAR(sprite.color.a, 0.5, 0.03);
     RunFor(1);

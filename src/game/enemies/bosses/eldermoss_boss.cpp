@@ -1,7 +1,7 @@
 #include "game/enemies/bosses/eldermoss_boss.hpp"
 
-#include "game/play/ball.hpp"
 #include "game/enemies/patrol.hpp"
+#include "game/play/ball.hpp"
 
 namespace game {
 

@@ -29,9 +29,7 @@ void TabrizoBoss::ToggleWalls() {
         case TabrizoTazingType::DEFAULT:
             for (const auto& wall : ElectricWalls) Start(ToggleSpecificWall(wall));
             break;
-        case TabrizoTazingType::RANDOM:
-            Start(ToggleSpecificWall(GameRandom().Pick(ElectricWalls)));
-            break;
+        case TabrizoTazingType::RANDOM: Start(ToggleSpecificWall(GameRandom().Pick(ElectricWalls))); break;
         case TabrizoTazingType::SEQUENCE:
             Start(ToggleSpecificWall(ElectricWalls[lastInSequence]));
             lastInSequence = (lastInSequence + 1) % ElectricWalls.size();
