@@ -1,37 +1,23 @@
 #include "game/enemies/health_pack.hpp"
-#include "support/game_test.hpp"
+#include "support/level_test.hpp"
 
 namespace test {
 namespace {
 
 using namespace game;
 
-class EnemiesInALevel : public GameTest {
+class EnemiesInALevel : public LevelTest {
 protected:
-    /// Plays a level with the player on the left of the ground, and these lines.
-    void Play(std::string_view lines) {
-        Start();
-        Provide("Levels/Level2", fmt::format(R"(
-from: Prefabs/Level
-children:
-  - {{from: Prefabs/Props/Ground}}
-  - {{from: Prefabs/Player, at: [-5.8, -11]}}{})",
-                                             lines));
-        Do("level Standard 2");
-    }
+    int Enemies() { return StateOf("enemies"); }
 
-    std::string Outcome() { return Do("state")["outcome"].Or(std::string()); }
-    int Enemies() { return Do("state")["enemies"].Or(-1); }
-
-    static constexpr auto RIVAL_AND_MEDIC = R"(
-  - {from: Prefabs/Enemies/Standard, at: [1, -11]}
-  - {from: Prefabs/Enemies/Medic, at: [-4.85, 6], body: Kinematic})";
+    static constexpr auto PLAYER = "{from: Prefabs/Player, at: [-5.8, -11]}";
     static constexpr auto AT_THE_RIVAL = "shoot 1 -9.5";
     static constexpr auto AT_THE_MEDIC = "shoot -4.85 7";
 
     /// Fells both, the medic while her pack is in the air.
     void FellBoth() {
-        Play(RIVAL_AND_MEDIC);
+        Play({PLAYER, "{from: Prefabs/Enemies/Standard, at: [1, -11]}",
+              "{from: Prefabs/Enemies/Medic, at: [-4.85, 6], body: Kinematic}"});
         Do(fmt::format("{}; wait 0.6; {}", AT_THE_RIVAL, AT_THE_MEDIC));
         ASSERT_TRUE(RunUntil([&] { return Enemies() == 0; }, 1));
         ASSERT_TRUE(FindInScene<HealthPack>());
@@ -40,9 +26,7 @@ children:
 };
 
 TEST_F(EnemiesInALevel, HittingTheRefereeLoses) {
-    Play(R"(
-  - {from: Prefabs/Enemies/Referee, at: [0, -11]}
-  - {from: Prefabs/Enemies/Standard, at: [7, -11]})");
+    Play({PLAYER, "{from: Prefabs/Enemies/Referee, at: [0, -11]}", "{from: Prefabs/Enemies/Standard, at: [7, -11]}"});
     EXPECT_EQ(Enemies(), 1);
     Do("shoot 6 -9.5; wait 2");
     EXPECT_EQ(Outcome(), "lost");
