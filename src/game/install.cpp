@@ -6,6 +6,7 @@
 #include "game/meta/install.hpp"
 #include "game/play/install.hpp"
 #include "game/props/install.hpp"
+#include "game/screens/install_end_panels.hpp"
 #include "game/screens/install_menus.hpp"
 
 namespace game {
@@ -16,6 +17,7 @@ void InstallGame(engine::Runtime& runtime) {
     InstallProps(runtime);
     InstallEnemies(runtime);
     InstallMenus(runtime);
+    InstallEndPanels(runtime);
     InstallMeta(runtime);
     InstallCommerce(runtime);
 }

@@ -9,6 +9,7 @@
 #include "game/play/game_mode_data.hpp"
 #include "game/play/gameplaye_helper.hpp"
 #include "game/play/input_controller.hpp"
+#include "game/play/tutorial_grey_out.hpp"
 
 namespace drive {
 namespace {
@@ -76,6 +77,7 @@ void Driver::Level(game::GameMode mode, int absoluteLevelId) {
     if (!Room() || !Room()->ActionsAllowed()) throw CommandError("the level cannot be played");
 
     RunUntilSceneIsAsOldAs(*this, TUTORIAL_READING_TIME);
+    if (auto* greyOut = FindInScene<game::TutorialGreyOut>()) greyOut->RevertOrderInLayer();
     if (std::ranges::any_of(Buttons(), ClosesTutorial)) Tap(CLOSE_TUTORIAL);
     RunUntilSceneIsAsOldAs(*this, OPENING_TIME);
     if (!IsAimingAllowed()) throw CommandError("the level does not let the player aim");

@@ -2,6 +2,8 @@
 
 #include "game/commerce/analytics_controller.hpp"
 #include "game/foundation/audio_controller.hpp"
+#include "game/screens/lose_panel.hpp"
+#include "game/screens/win_panel.hpp"
 
 namespace game {
 
@@ -11,21 +13,20 @@ void EndPanelsFactory::Describe(Schema<EndPanelsFactory>& schema) {
         .Field("winPanelPrefab", &EndPanelsFactory::winPanelPrefab);
 }
 
-const Template<>& EndPanelsFactory::GetLosePanel(LoseType type) const {
+const Template<UI_LosePanel>& EndPanelsFactory::GetLosePanel(LoseType type) const {
     return type == LoseType::NoAmmo ? losePanelNoAmmo : losePanelHostageDead;
 }
 
-SceneObject* EndPanelsFactory::CreateLosePanel(LoseType type) const {
+UI_LosePanel* EndPanelsFactory::CreateLosePanel(LoseType type) const {
     AudioController::instance()->MuteInGameSounds(true);
     if (!GetLosePanel(type)) return nullptr;
-    SceneObject& panel = GetLosePanel(type).Instantiate();
+    UI_LosePanel& panel = GetLosePanel(type).Instantiate();
     AnalyticsController::OnLevelFinished(false);
     return &panel;
 }
 
-void EndPanelsFactory::CreateWinPanel(int /*currentAbsoluteLevel*/, int /*oldScore*/, int /*newScore*/,
-                                      int /*coins*/) const {
-    if (winPanelPrefab) winPanelPrefab.Instantiate();
+void EndPanelsFactory::CreateWinPanel(int currentAbsoluteLevel, int oldScore, int newScore, int coins) const {
+    winPanelPrefab.Instantiate().Initialize(currentAbsoluteLevel, oldScore, newScore, coins);
 }
 
 }  // namespace game

@@ -4,6 +4,9 @@
 
 namespace game {
 
+class UI_LosePanel;
+class UI_WinPanel;
+
 /// Opens the panels that end a level.
 class EndPanelsFactory final : public Component {
 public:
@@ -11,15 +14,15 @@ public:
 
     static void Describe(Schema<EndPanelsFactory>& schema);
 
-    /// Silences the level. Null when there is no template for that loss.
-    SceneObject* CreateLosePanel(LoseType type) const;
-    const Template<>& GetLosePanel(LoseType type) const;
+    /// Silences the level. Null when there is no template for that loss. The caller initializes it.
+    UI_LosePanel* CreateLosePanel(LoseType type) const;
+    const Template<UI_LosePanel>& GetLosePanel(LoseType type) const;
     void CreateWinPanel(int currentAbsoluteLevel, int oldScore, int newScore, int coins) const;
 
 private:
-    Template<> losePanelNoAmmo;
-    Template<> losePanelHostageDead;
-    Template<> winPanelPrefab;
+    Template<UI_LosePanel> losePanelNoAmmo;
+    Template<UI_LosePanel> losePanelHostageDead;
+    Template<UI_WinPanel> winPanelPrefab;
 };
 
 }  // namespace game

@@ -18,6 +18,9 @@
 #include "game/play/hud/level_info_panel.hpp"
 #include "game/play/level_setup.hpp"
 #include "game/play/level_view.hpp"
+#include "game/play/tutorial_controller.hpp"
+#include "game/play/tutorial_grey_out.hpp"
+#include "game/play/tutorial_hand.hpp"
 #include "game/props/rocket.hpp"
 #include "game/screens/main_menu_controller.hpp"
 #include "game/screens/mode_unlocked.hpp"
@@ -138,7 +141,9 @@ void GameController::OfferSkins() {
     const bool needsPointer =
         !UserPreferences::Data().tutorialFinished &&
         !SkinsManager::instance()->AreAllSkinsUnlockedByType(SkinPartType::Body, SkinUnlockType::DEFUALT);
-    if (needsPointer && TutorialGrey) TutorialGrey->SetActive(true);
+    if (!needsPointer || !_gameRoomUI->skinsButton) return;
+    TutorialGrey->Object().SetActive(true);
+    TutorialGrey->GreyoutExceptObjects({_gameRoomUI->skinsButton});
 }
 
 void GameController::PrepareHud() {
@@ -157,19 +162,20 @@ void GameController::OnFirstFrame() {
 }
 
 const TutorialData* GameController::FindTutorial() const {
-    const auto tutorial = std::ranges::find_if(tutorials, [this](const TutorialData& entry) {
+    const auto tutorial = std::ranges::find_if(*tutorials, [this](const TutorialData& entry) {
         return entry.gameMode == gameData.Mode() && entry.worldId == Level().worldId &&
                entry.levelId == Level().levelId;
     });
-    return tutorial == tutorials.end() ? nullptr : &*tutorial;
+    return tutorial == tutorials->end() ? nullptr : &*tutorial;
 }
 
 Routine GameController::OpenLevel() {
+    _gameRoomUI->tutorialHand->ToggleTutorialHand(false);
     GameActions::OnInputEnableChanged.Rise(false);
 
     Ref<SceneObject> opening;
     if (const TutorialData* tutorial = FindTutorial()) {
-        opening = tutorial->tutorialObject.Instantiate();
+        opening = tutorial->tutorialObject.Instantiate().Object();
     } else if (CurrentLevelID() != *LevelInfoPanel::lastLevelID) {
         const bool wonByGoal = Level().winCondition == WinCondition::Goal;
         LevelInfoPanel& intro = (wonByGoal ? levelInfoPanelPrefabBoss : levelInfoPanelPrefab).Instantiate();

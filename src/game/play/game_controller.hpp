@@ -19,6 +19,8 @@ class GameRoomUIController;
 class LevelBackgroundManager;
 class LevelInfoPanel;
 class ModeUnlockedFactory;
+class TutorialController;
+class TutorialGreyOut;
 struct CameraData;
 
 /// Names the tutorial that opens a level.
@@ -29,7 +31,7 @@ struct TutorialData {
     int worldId = 0;
     /// Counted within the world.
     int levelId = 0;
-    Template<> tutorialObject;
+    Template<TutorialController> tutorialObject;
 };
 
 enum class LevelOutcome { Playing, Won, Lost };
@@ -53,6 +55,7 @@ public:
     int GatesLeft() const { return static_cast<int>(spawnedGates.size()); }
     GameRoomUIController& GameRoomUI() const;
 
+    bool CanLoadLevel(int absoluteLevelId) const;
     /// These two do nothing when that level is missing or locked.
     void LoadNextLevel() { LoadLevel(CurrentLevelID() + 1); }
     void LoadPreviousLevel() { LoadLevel(CurrentLevelID() - 1); }
@@ -93,7 +96,6 @@ private:
     const TutorialData* FindTutorial() const;
     Routine OpenLevel();
     void OnPlayerShoot(SceneObject& projectile);
-    bool CanLoadLevel(int absoluteLevelId) const;
     void LoadLevel(int absoluteLevelId);
     void BeginLeaving();
     void OnRestartLevel();
@@ -115,6 +117,7 @@ private:
     Routine WinGameByGoal();
     Routine ShowWinPanel();
     Routine Celebrate();
+    void OnDiscountPanelClosedOnNextLevel();
     void RecordWin();
     void StoreProgress(int stars) const;
     void PayCoins();
@@ -125,11 +128,11 @@ private:
     Ref<GameRoomUIController> _gameRoomUI;
     Ref<EndPanelsFactory> endPanelsFactory;
     Ref<game::ModeUnlockedFactory> ModeUnlockedFactory;
-    std::vector<TutorialData> tutorials;
+    Asset<std::vector<TutorialData>> tutorials;
     Ref<EnemiesSkinsSetter> skinsSetter;
     Ref<LevelBackgroundManager> levelBackground;
     /// Points at the skins button until the player has been there.
-    Ref<SceneObject> TutorialGrey;
+    Ref<TutorialGreyOut> TutorialGrey;
     Template<LevelInfoPanel> levelInfoPanelPrefab;
     Template<LevelInfoPanel> levelInfoPanelPrefabBoss;
     Template<> awesomeGoalPanel;

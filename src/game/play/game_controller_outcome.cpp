@@ -1,9 +1,9 @@
 #include "engine/scene/scene.hpp"
+#include "game/commerce/ads_controller.hpp"
 #include "game/commerce/analytics_controller.hpp"
 #include "game/enemies/health_pack.hpp"
 #include "game/foundation/audio_controller.hpp"
 #include "game/foundation/game_actions.hpp"
-#include "game/foundation/globals.hpp"
 #include "game/foundation/player_currency.hpp"
 #include "game/foundation/saturated.hpp"
 #include "game/foundation/user_preferences.hpp"
@@ -12,6 +12,8 @@
 #include "game/play/game_progress.hpp"
 #include "game/play/gameplaye_helper.hpp"
 #include "game/play/grenade.hpp"
+#include "game/screens/game_end_permissions.hpp"
+#include "game/screens/lose_panel.hpp"
 #include "game/screens/mode_unlocked.hpp"
 
 namespace game {
@@ -22,6 +24,8 @@ using LoseType = EndPanelsFactory::LoseType;
 constexpr float GOAL_BANNER_DELAY = 0.5F;
 /// The time to watch the last body fall.
 constexpr float END_PANEL_DELAY = 1.5F;
+/// The time to enjoy the stars.
+constexpr float INTERSTITIAL_DELAY = 2;
 
 }  // namespace
 
@@ -66,6 +70,8 @@ Routine GameController::ShowWinPanel() {
     PayCoins();
     endPanelsFactory->CreateWinPanel(CurrentLevelID(), win->oldStars, win->newStars, win->coins);
     AnnounceWin();
+    co_await Seconds(INTERSTITIAL_DELAY);
+    if (GameEndPermissions::IsInterstitialDue()) AdsController::instance()->ShowInterstitialAd();
 }
 
 Routine GameController::LoadNextLevelSkipPanel() {
@@ -74,8 +80,11 @@ Routine GameController::LoadNextLevelSkipPanel() {
     PayCoins();
     AnnounceWin();
     AudioController::instance()->PlayButtonSound();
-    Globals::instance()->wasRewardedPlayed = false;
-    OnNextLevel();
+    GameEndPermissions::OrbelAd({this, &GameController::OnDiscountPanelClosedOnNextLevel});
+}
+
+void GameController::OnDiscountPanelClosedOnNextLevel() {
+    GameActions::OnPlayNext.Rise();
 }
 
 /// All of a win that comes before its pay.
@@ -155,7 +164,7 @@ void GameController::OnHostageDie() {
 }
 
 void GameController::ShowLosePanel(LoseType type) {
-    endPanelsFactory->CreateLosePanel(type);
+    if (UI_LosePanel* panel = endPanelsFactory->CreateLosePanel(type)) panel->Initialize(type);
     loseSound->Play();
 }
 

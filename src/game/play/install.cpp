@@ -22,6 +22,10 @@
 #include "game/play/level_setup.hpp"
 #include "game/play/level_view.hpp"
 #include "game/play/terrain.hpp"
+#include "game/play/tutorial_controller.hpp"
+#include "game/play/tutorial_grey_out.hpp"
+#include "game/play/tutorial_hand.hpp"
+#include "game/play/world_begin.hpp"
 #include "game/props/bullet_path_changer.hpp"
 
 namespace game {
@@ -39,6 +43,8 @@ void InstallPlay(Runtime& runtime) {
     registry.Add<GameRoomUIController, GameRoomBannerAds, LevelInfoPanel, UI_Bullet, UI_BulletsList, UI_LevelStatus,
                  UI_LevelStatusList>();
     registry.Add<BonusGameController, CoinsContainer, CoinsCounter, CoinTrail, CollectibleCoinBehaviour, RoomButtons>();
+    registry.Add<TutorialController, HostagesTutorialController, TutorialGreyOut, TutorialGreyButton,
+                 Tutorial::TutorialHand, UI_WorldBegin, WorldBeginAnimation>();
     registry.Add<KillingSpreeGameRoomUIController, UI_CharacterLifes, UI_EnemiesKilledCount, UI_Heart, UI_Timer>();
 }
 

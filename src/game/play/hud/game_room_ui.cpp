@@ -3,6 +3,7 @@
 #include "game/foundation/audio_controller.hpp"
 #include "game/foundation/game_actions.hpp"
 #include "game/play/game_controller.hpp"
+#include "game/screens/game_end_permissions.hpp"
 
 namespace game {
 namespace {
@@ -20,6 +21,10 @@ void RoomButtons::Describe(Schema<RoomButtons>& schema) {
 
 void RoomButtons::OnRestart() {
     AudioController::instance()->PlayButtonSound();
+    GameEndPermissions::OrbelAd({this, &RoomButtons::Restart});
+}
+
+void RoomButtons::Restart() {
     GameActions::OnRestartLevel.Rise();
 }
 
@@ -33,6 +38,7 @@ void GameRoomUIController::Describe(Schema<GameRoomUIController>& schema) {
         .Field("BulletsAndStatusList", &GameRoomUIController::BulletsAndStatusList)
         .Field("previousButton", &GameRoomUIController::previousButton)
         .Field("nextButton", &GameRoomUIController::nextButton)
+        .Field("tutorialHand", &GameRoomUIController::tutorialHand)
         .Field("skinsButton", &GameRoomUIController::skinsButton)
         .Field("showSkinsAfterLevel", &GameRoomUIController::showSkinsAfterLevel)
         .Operation("NextLevel", &GameRoomUIController::NextLevel)
@@ -57,11 +63,15 @@ void GameRoomUIController::ShowOpenWays(bool previous, bool next) const {
 }
 
 void GameRoomUIController::NextLevel() {
-    FindInScene<GameController>()->LoadNextLevel();
+    auto* room = FindInScene<GameController>();
+    if (room->CanLoadLevel(room->CurrentLevelID() + 1))
+        GameEndPermissions::OrbelAd({room, &GameController::LoadNextLevel});
 }
 
 void GameRoomUIController::PreviousLevel() {
-    FindInScene<GameController>()->LoadPreviousLevel();
+    auto* room = FindInScene<GameController>();
+    if (room->CanLoadLevel(room->CurrentLevelID() - 1))
+        GameEndPermissions::OrbelAd({room, &GameController::LoadPreviousLevel});
 }
 
 void GameRoomBannerAds::Describe(Schema<GameRoomBannerAds>& schema) {

@@ -4,6 +4,7 @@
 #include "game/play/hud/bullets_list.hpp"
 #include "game/play/hud/level_status_list.hpp"
 #include "game/play/level_data.hpp"
+#include "game/play/tutorial_hand.hpp"
 
 namespace game {
 
@@ -19,6 +20,8 @@ public:
     void OnBackToMainMenu();
 
 private:
+    void Restart();
+
     Ref<UiButton> exitButton;
     Ref<UiButton> restartButton;
 };
@@ -40,6 +43,7 @@ public:
     void NextLevel();
     void PreviousLevel();
 
+    Ref<Tutorial::TutorialHand> tutorialHand;
     Ref<SceneObject> skinsButton;
     /// The first level that has the skins button.
     int showSkinsAfterLevel = 9;
