@@ -1,0 +1,211 @@
+#include "desktop/services/placeholder_ads.hpp"
+#include "engine/animation/skeleton_animation.hpp"
+#include "game/foundation/game_actions.hpp"
+#include "game/foundation/globals.hpp"
+#include "game/foundation/user_preferences.hpp"
+#include "game/meta/skins_manager.hpp"
+#include "game/play/game_progress.hpp"
+#include "game/screens/extra_money_panel.hpp"
+#include "game/screens/game_end_permissions.hpp"
+#include "game/screens/level_progress_strip.hpp"
+#include "game/screens/win_panel.hpp"
+#include "support/game_test.hpp"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr auto FIRST_STAR_SKIN = "Hair_skin070";
+
+class EndPanelsTest : public test::GameTest {
+protected:
+    static std::string TextOf(std::string_view name) { return Named(name).FindInChildren<UiText>()->Text(); }
+    static std::string Pose() { return Named("CharacterView").FindInChildren<SkeletonAnimation>()->AnimationName(); }
+    static int InterstitialsShown() {
+        return Service<desktop::PlaceholderAds>(&platform::Platform::ads).TimesShown(platform::AdSize::Fullscreen);
+    }
+    int Level() { return driver->State()["level"].Or(0); }
+    std::string Outcome() { return driver->State()["outcome"].Or(""); }
+    bool CanTap(std::string_view name) {
+        return std::ranges::count(driver->Buttons(), name, &PressableButton::name) > 0;
+    }
+
+    /// Runs until the panel has just been made.
+    void WinFirstLevel() {
+        Do("level Standard 1; shoot 5.6 0");
+        ASSERT_TRUE(RunUntil([] { return FindInScene<UI_WinPanel>() != nullptr; }));
+    }
+    void LoseFirstLevel() {
+        Do("level Standard 1");
+        for (int shots = 0; shots < 10 && Outcome() == "playing"; ++shots) Do("shoot -8 0; wait 2");
+        Do("wait 1");
+    }
+    /// The first win will then reach the first star skin.
+    void StartOneWinFromASkin() {
+        Start();
+        for (const int level : {2, 3, 4}) GameProgress::instance()->SetProgress(GameMode::Standard, level, 3);
+    }
+};
+
+TEST_F(EndPanelsTest, ANewPlayerTapsThroughTheFirstLevelToTheSecond) {
+    adConsentGiven = false;
+    Start();
+    Do("wait 1; tap Accept; wait 1; tap OnPlayButtonPressed; wait 2; shoot 5.6 0");
+    EXPECT_EQ(driver->Count("BallBehaviour"), 0) << "the tutorial holds the level";
+    Do("tap OnOkButtonPressed; wait 0.5; shoot 5.6 0; wait 5");
+    EXPECT_EQ(TextOf("Coins"), "+ 300");
+    EXPECT_EQ(TextOf("Percent"), "25%");
+    EXPECT_THAT(Speakers().Played(), testing::IsSupersetOf({"Win", "Star1", "Star2", "Star3"}));
+    EXPECT_FALSE(CanTap("Claim"));
+    EXPECT_TRUE(CanTap("ExitButton"));
+    Do("tap Next; wait 0.5");
+    EXPECT_EQ(Level(), 2);
+}
+
+TEST_F(EndPanelsTest, ALostLevelIsRestartedOrSkippedForAnAdWatchedToItsEnd) {
+    Set("ads.interstitial=true");
+    Start();
+    LoseFirstLevel();
+    Do("tap Retry; wait 2");
+    EXPECT_EQ(Outcome(), "playing");
+    EXPECT_EQ(InterstitialsShown(), 0);
+
+    LoseFirstLevel();
+    Do("tap Skip; wait 1; tap CloseAd; wait 1");
+    EXPECT_EQ(Level(), 1);
+    Do("tap Skip; wait 4");
+    EXPECT_EQ(Level(), 2);
+    EXPECT_EQ(UserPreferences::Data().levelsCompleted, 1);
+    EXPECT_EQ(UserPreferences::Data().completedGamesNumber, 2);
+
+    // The ad that was watched spares the player one interstitial.
+    Do("wait 2; tap OnRestart; wait 2");
+    EXPECT_EQ(InterstitialsShown(), 0);
+    Do("tap OnRestart");
+    EXPECT_EQ(InterstitialsShown(), 1);
+}
+
+TEST_F(EndPanelsTest, TheGateHoldsARestartUntilTheAdClosesUnlessAdsWereRemoved) {
+    Set("ads.interstitial=true");
+    Start();
+    Do("level Standard 2");
+    const Ref<SceneObject> room = Named("Controller");
+    Do("tap OnRestart; wait 2");
+    EXPECT_TRUE(room);
+    Do("tap CloseAd; wait 2");
+    EXPECT_FALSE(room);
+
+    UserPreferences::Data().adsDisabled_IAP = true;
+    Do("tap PreviousLevel; wait 0.2");
+    EXPECT_EQ(Level(), 1);
+    EXPECT_EQ(InterstitialsShown(), 1);
+}
+
+TEST_F(EndPanelsTest, NextIsLockedUntilTheInterstitialAfterAWinHasCome) {
+    Set("ads.interstitial=true");
+    Start();
+    WinFirstLevel();
+    Do("wait 1.8");
+    EXPECT_FALSE(CanTap("Next"));
+    Do("wait 1.5; tap CloseAd; wait 0.1; tap Next; wait 0.2");
+    EXPECT_EQ(Level(), 2);
+}
+
+TEST_F(EndPanelsTest, TheSeventhGameAsksForARating) {
+    Start();
+    UserPreferences::Data().completedGamesNumber = 5;
+    WinFirstLevel();
+    Do("wait 2");
+    EXPECT_EQ(driver->Count("RateAppPanelController"), 0);
+    LoseFirstLevel();
+    EXPECT_FALSE(CanTap("Retry"));
+    Do("tap Rate; wait 0.5; tap Retry");
+    Restart();
+    EXPECT_TRUE(UserPreferences::Data().gameRated);
+    EXPECT_EQ(UserPreferences::Data().rateAppsShowed, 1);
+}
+
+TEST_F(EndPanelsTest, TheRateRule) {
+    Start();
+    struct Case {
+        int games, showed, frequency;
+        bool rated, due;
+    };
+    for (const Case& c : {Case{8, 0, 20, false, false}, Case{27, 1, 20, false, true}, Case{27, 1, 20, true, false},
+                          Case{67, 3, 20, false, true}, Case{87, 4, 20, false, false}, Case{7, 0, 0, false, true},
+                          Case{27, 0, 0, false, false}, Case{9, 0, -1, false, true}, Case{6, 0, -1, false, false}}) {
+        UserPreferences::Data().completedGamesNumber = c.games;
+        UserPreferences::Data().rateAppsShowed = c.showed;
+        UserPreferences::Data().gameRated = c.rated;
+        Globals::instance()->rateAppPanelShowFrequency = c.frequency;
+        EXPECT_EQ(GameEndPermissions::CanRateAppBeShow(), c.due) << c.games << " games, every " << c.frequency;
+    }
+}
+
+TEST_F(EndPanelsTest, ASkinThatIsDueIsClaimedForAWholeAd) {
+    StartOneWinFromASkin();
+    const SkinData& skin = *SkinsManager::instance()->GetSkinData(FIRST_STAR_SKIN);
+    WinFirstLevel();
+    Do("wait 5; tap Claim; wait 1; tap CloseAd; wait 1");
+    EXPECT_FALSE(CanTap("Next"));
+    EXPECT_FALSE(skin.isUnlocked);
+    Do("tap Claim; wait 4");
+    EXPECT_TRUE(skin.isUnlocked && SkinsManager::instance()->IsEquipped(skin));
+    EXPECT_EQ(Level(), 2);
+}
+
+TEST_F(EndPanelsTest, ASkinStaysOnOfferWithoutAdsUntilItIsLetGo) {
+    Set("ads.rewarded=false");
+    StartOneWinFromASkin();
+    WinFirstLevel();
+    Do("wait 5; tap Claim; wait 0.2");
+    EXPECT_EQ(Level(), 2);
+
+    WinFirstLevel();
+    Do("wait 5");
+    Named("LoseIt").Get<UiButton>().onClick.Invoke();
+    Named("LoseIt").Get<UiButton>().onClick.Invoke();
+    Do("wait 0.2");
+    EXPECT_EQ(Level(), 2);
+    EXPECT_THAT(UserPreferences::Data().skippedSkinsIds, ElementsAre(FIRST_STAR_SKIN));
+    WinFirstLevel();
+    EXPECT_NE(FindInScene<UI_WinPanel>()->SkinToUnlock->id, FIRST_STAR_SKIN);
+}
+
+TEST_F(EndPanelsTest, TheCharacterRunsAlongTheLevelStrip) {
+    Start();
+    WinFirstLevel();
+    FindInScene<UI_WinPanel>()->InitializeLevelProgress(1);
+    Do("wait 1.1");
+    EXPECT_EQ(Pose(), "run_idle");
+    Do("wait 2");
+    const auto dots = FindAllInScene<UI_ProgressLevelIcon>();
+    ASSERT_GE(dots.size(), 3);
+    EXPECT_EQ(dots[0]->State(), LevelProgressType::Completed);
+    EXPECT_EQ(dots[1]->State(), LevelProgressType::Unlocked);
+    EXPECT_NEAR(Named("CharacterHolder").Position().x, dots[1]->Object().Position().x, 0.5);
+}
+
+TEST_F(EndPanelsTest, RefusingExtraMoneyRaisesTheOfferAndAnAdTakesIt) {
+    Start();
+    const PlayerData& player = UserPreferences::Data();
+    const auto offer = [&] {
+        Instantiate("Prefabs/UI/End/ExtraMoneyPanel")
+            .Get<UI_ExtraMoneyPanel>()
+            .Initialize(player.extraMoneySkipped, 100);
+        Do("wait 2");
+    };
+    for (const int step : {1, 2, 2}) {
+        offer();
+        Do("tap LoseIt");
+        EXPECT_EQ(player.extraMoneySkipped, step);
+    }
+    offer();
+    Do("tap Fivefold; wait 4");
+    EXPECT_EQ(player.currentMoneyMultiplier, 5);
+    EXPECT_EQ(player.extraMoneySkipped, 0);
+}
+
+}  // namespace
+}  // namespace game
