@@ -4,6 +4,8 @@ namespace game {
 namespace {
 
 constexpr float FADE_TIME = 0.5F;
+/// It is drawn pointing up.
+constexpr float POINTER_HEADING = 90;
 
 }  // namespace
 
@@ -66,7 +68,10 @@ void TutorialGreyOut::OnLateFrame() {
     const SceneObject* first = visibleObjects.empty() ? nullptr : visibleObjects.front().gameObject.Get();
     const UiRect* target = first && first->IsActive() ? first->Find<UiRect>() : nullptr;
     pointer->SetActive(target != nullptr);
-    if (target) pointer->SetPosition(target->ScreenRect().Center());
+    if (!target) return;
+    // It points outwards from the middle of the screen, so that it fits beside a button at any edge.
+    const Vec2 spot = target->ScreenRect().Center();
+    pointer->SetPositionAndAngle(spot, AngleOf(spot - Object().Position()) - POINTER_HEADING);
 }
 
 void TutorialGreyButton::Describe(Schema<TutorialGreyButton>& schema) {

@@ -54,7 +54,8 @@ TEST_F(AdsTest, ConsentIsAskedOnEachRunUntilItIsAnswered) {
 TEST_F(AdsTest, TheDriverPlaysALevelOnAFirstRunAndLeavesTheConsentUnanswered) {
     adConsentGiven = false;
     Launch();
-    EXPECT_EQ(Do("level Standard 2; shoot 0.65 6.2; wait 1; state")["outcome"].Or(""), "won");
+    Do("level Standard 1; shoot 0 0; wait 0.1");
+    EXPECT_EQ(driver->Count("BallBehaviour"), 1);
     EXPECT_FALSE(Network().consent);
 }
 

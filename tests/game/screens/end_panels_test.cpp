@@ -1,6 +1,5 @@
 #include "desktop/services/placeholder_ads.hpp"
 #include "engine/animation/skeleton_animation.hpp"
-#include "game/foundation/game_actions.hpp"
 #include "game/foundation/globals.hpp"
 #include "game/foundation/user_preferences.hpp"
 #include "game/meta/skins_manager.hpp"
@@ -20,6 +19,20 @@ constexpr auto FIRST_STAR_SKIN = "Hair_skin070";
 
 class EndPanelsTest : public test::GameTest {
 protected:
+    /// The first two levels are one straight kick, whatever the game's own come to be.
+    void StartGame() {
+        Start();
+        for (const auto* level : {"Levels/Level1", "Levels/Level2"}) {
+            Provide(level, R"(
+from: Prefabs/Level
+children:
+  - {from: Prefabs/Props/Ground}
+  - {from: Prefabs/Player, at: [-5.5, -11]}
+  - {from: Prefabs/Enemies/Standard, at: [2, -11]}
+)");
+        }
+    }
+
     static std::string TextOf(std::string_view name) { return Named(name).FindInChildren<UiText>()->Text(); }
     static std::string Pose() { return Named("CharacterView").FindInChildren<SkeletonAnimation>()->AnimationName(); }
     static int InterstitialsShown() {
@@ -33,7 +46,7 @@ protected:
 
     /// Runs until the panel has just been made.
     void WinFirstLevel() {
-        Do("level Standard 1; shoot 5.6 0");
+        Do("level Standard 1; shoot 2 -9.5");
         ASSERT_TRUE(RunUntil([] { return FindInScene<UI_WinPanel>() != nullptr; }));
     }
     void LoseFirstLevel() {
@@ -43,17 +56,17 @@ protected:
     }
     /// The first win will then reach the first star skin.
     void StartOneWinFromASkin() {
-        Start();
+        StartGame();
         for (const int level : {2, 3, 4}) GameProgress::instance()->SetProgress(GameMode::Standard, level, 3);
     }
 };
 
 TEST_F(EndPanelsTest, ANewPlayerTapsThroughTheFirstLevelToTheSecond) {
     adConsentGiven = false;
-    Start();
-    Do("wait 1; tap Accept; wait 1; tap OnPlayButtonPressed; wait 2; shoot 5.6 0");
+    StartGame();
+    Do("wait 1; tap Accept; wait 1; tap OnPlayButtonPressed; wait 2; shoot 2 -9.5");
     EXPECT_EQ(driver->Count("BallBehaviour"), 0) << "the tutorial holds the level";
-    Do("tap OnOkButtonPressed; wait 0.5; shoot 5.6 0; wait 5");
+    Do("tap OnOkButtonPressed; wait 0.5; shoot 2 -9.5; wait 5");
     EXPECT_EQ(TextOf("Coins"), "+ 300");
     EXPECT_EQ(TextOf("Percent"), "25%");
     EXPECT_THAT(Speakers().Played(), testing::IsSupersetOf({"Win", "Star1", "Star2", "Star3"}));
@@ -65,7 +78,7 @@ TEST_F(EndPanelsTest, ANewPlayerTapsThroughTheFirstLevelToTheSecond) {
 
 TEST_F(EndPanelsTest, ALostLevelIsRestartedOrSkippedForAnAdWatchedToItsEnd) {
     Set("ads.interstitial=true");
-    Start();
+    StartGame();
     LoseFirstLevel();
     Do("tap Retry; wait 2");
     EXPECT_EQ(Outcome(), "playing");
@@ -80,7 +93,7 @@ TEST_F(EndPanelsTest, ALostLevelIsRestartedOrSkippedForAnAdWatchedToItsEnd) {
     EXPECT_EQ(UserPreferences::Data().completedGamesNumber, 2);
 
     // The ad that was watched spares the player one interstitial.
-    Do("wait 2; tap OnRestart; wait 2");
+    Do("level Standard 2; tap OnRestart; wait 2; level Standard 2");
     EXPECT_EQ(InterstitialsShown(), 0);
     Do("tap OnRestart");
     EXPECT_EQ(InterstitialsShown(), 1);
@@ -88,7 +101,7 @@ TEST_F(EndPanelsTest, ALostLevelIsRestartedOrSkippedForAnAdWatchedToItsEnd) {
 
 TEST_F(EndPanelsTest, TheGateHoldsARestartUntilTheAdClosesUnlessAdsWereRemoved) {
     Set("ads.interstitial=true");
-    Start();
+    StartGame();
     Do("level Standard 2");
     const Ref<SceneObject> room = Named("Controller");
     Do("tap OnRestart; wait 2");
@@ -104,7 +117,7 @@ TEST_F(EndPanelsTest, TheGateHoldsARestartUntilTheAdClosesUnlessAdsWereRemoved) 
 
 TEST_F(EndPanelsTest, NextIsLockedUntilTheInterstitialAfterAWinHasCome) {
     Set("ads.interstitial=true");
-    Start();
+    StartGame();
     WinFirstLevel();
     Do("wait 1.8");
     EXPECT_FALSE(CanTap("Next"));
@@ -113,7 +126,7 @@ TEST_F(EndPanelsTest, NextIsLockedUntilTheInterstitialAfterAWinHasCome) {
 }
 
 TEST_F(EndPanelsTest, TheSeventhGameAsksForARating) {
-    Start();
+    StartGame();
     UserPreferences::Data().completedGamesNumber = 5;
     WinFirstLevel();
     Do("wait 2");
@@ -127,7 +140,7 @@ TEST_F(EndPanelsTest, TheSeventhGameAsksForARating) {
 }
 
 TEST_F(EndPanelsTest, TheRateRule) {
-    Start();
+    StartGame();
     struct Case {
         int games, showed, frequency;
         bool rated, due;
@@ -174,7 +187,7 @@ TEST_F(EndPanelsTest, ASkinStaysOnOfferWithoutAdsUntilItIsLetGo) {
 }
 
 TEST_F(EndPanelsTest, TheCharacterRunsAlongTheLevelStrip) {
-    Start();
+    StartGame();
     WinFirstLevel();
     FindInScene<UI_WinPanel>()->InitializeLevelProgress(1);
     Do("wait 1.1");
@@ -188,7 +201,7 @@ TEST_F(EndPanelsTest, TheCharacterRunsAlongTheLevelStrip) {
 }
 
 TEST_F(EndPanelsTest, RefusingExtraMoneyRaisesTheOfferAndAnAdTakesIt) {
-    Start();
+    StartGame();
     const PlayerData& player = UserPreferences::Data();
     const auto offer = [&] {
         Instantiate("Prefabs/UI/End/ExtraMoneyPanel")
