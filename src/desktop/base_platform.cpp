@@ -4,6 +4,7 @@
 #include "desktop/services/local_game_services.hpp"
 #include "desktop/services/local_notifications.hpp"
 #include "desktop/services/placeholder_ads.hpp"
+#include "desktop/services/pretend_store.hpp"
 #include "desktop/services/recorders.hpp"
 
 namespace desktop {
@@ -29,6 +30,7 @@ platform::Platform MakeBasePlatform(const Options& options, std::unique_ptr<plat
     platform.gameServices =
         std::make_unique<LocalGameServices>(*platform.answers, *platform.clock, services / "game_services.json");
     platform.ads = std::make_unique<PlaceholderAds>(*platform.answers, options.settings.ads, services / "ads.json");
+    platform.store = std::make_unique<PretendStore>(*platform.answers, services / "store.json");
     platform.analytics = std::make_unique<AnalyticsRecorder>();
     platform.attribution = std::make_unique<AttributionRecorder>();
     return platform;

@@ -11,6 +11,7 @@
 #include "platform/http.hpp"
 #include "platform/notifications.hpp"
 #include "platform/sound_output.hpp"
+#include "platform/store.hpp"
 
 namespace platform {
 

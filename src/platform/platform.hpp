@@ -19,6 +19,7 @@ class Haptics;
 class Http;
 class Notifications;
 class SoundOutput;
+class Store;
 
 /// Everything that the machine supplies to one run of the game.
 struct Platform {
@@ -42,6 +43,7 @@ struct Platform {
     std::unique_ptr<Notifications> notifications;
     std::unique_ptr<GameServices> gameServices;
     std::unique_ptr<AdMediation> ads;
+    std::unique_ptr<Store> store;
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<Attribution> attribution;
 };

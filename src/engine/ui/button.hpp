@@ -23,6 +23,7 @@ public:
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool value);
     void SetTransition(Transition value);
+    void SetPressedSprite(Sprite value) { pressedSprite = std::move(value); }
     bool IsHeld() const { return pressed && fingerInside && interactable; }
     /// The field `image`, or else the image on its object; may be null.
     UiImage* Image() const { return image ? image.Get() : Object().Find<UiImage>(); }

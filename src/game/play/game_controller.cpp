@@ -1,6 +1,7 @@
 #include "game/play/game_controller.hpp"
 
 #include "game/commerce/analytics_controller.hpp"
+#include "game/commerce/store/ads_discount.hpp"
 #include "game/enemies/enemy_skin.hpp"
 #include "game/enemies/health_pack.hpp"
 #include "game/foundation/audio_controller.hpp"
@@ -217,10 +218,15 @@ void GameController::BeginLeaving() {
     GameActions::OnInputEnableChanged.Rise(false);
 }
 
-void GameController::OnRestartLevel() {
+Routine GameController::OnRestartLevel() {
     BeginLeaving();
     GameActions::OnLevelUnfinished.Raise();
-    LoadingCanvasController::LoadScene(GAME_ROOM_SCENE);
+    if (FindInScene<UI_AdsDiscountPanel>()) {
+        co_await While(FindInScene<UI_AdsDiscountPanel>);
+        LoadingCanvasController::LoadSceneNoLoadingPanel(GAME_ROOM_SCENE);
+    } else {
+        LoadingCanvasController::LoadScene(GAME_ROOM_SCENE);
+    }
 }
 
 void GameController::OnBackToMenu() {

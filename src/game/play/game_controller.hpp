@@ -98,7 +98,7 @@ private:
     void OnPlayerShoot(SceneObject& projectile);
     void LoadLevel(int absoluteLevelId);
     void BeginLeaving();
-    void OnRestartLevel();
+    Routine OnRestartLevel();
     void OnBackToMenu();
     void OnNextLevel();
 

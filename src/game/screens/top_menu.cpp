@@ -1,5 +1,6 @@
 #include "game/screens/top_menu.hpp"
 
+#include "game/commerce/store/iap_panel.hpp"
 #include "game/foundation/audio_controller.hpp"
 #include "game/foundation/player_currency.hpp"
 
@@ -10,7 +11,8 @@ void MoneyPanelController::Describe(Schema<MoneyPanelController>& schema) {
         .Field("baseWidth", &MoneyPanelController::baseWidth)
         .Field("widthPerCharacter", &MoneyPanelController::widthPerCharacter)
         .Field("moneyText", &MoneyPanelController::moneyText)
-        .Field("gemsText", &MoneyPanelController::gemsText);
+        .Field("gemsText", &MoneyPanelController::gemsText)
+        .Operation("OpenIAPPanel", &MoneyPanelController::OpenIAPPanel);
 }
 
 void MoneyPanelController::OnCreated() {
@@ -29,6 +31,11 @@ void MoneyPanelController::StretchPanel() {
     GetRect().SetWidth(baseWidth + widthPerCharacter * static_cast<float>(characters));
 }
 
+void MoneyPanelController::OpenIAPPanel() {
+    AudioController::instance()->PlayButtonSound();
+    UI_IAPPanel::CrateIAPPanel();
+}
+
 void TopMenuBehaviour::Describe(Schema<TopMenuBehaviour>& schema) {
     schema.Field("CoinButton", &TopMenuBehaviour::CoinButton)
         .Field("OptionsButton", &TopMenuBehaviour::OptionsButton)
@@ -38,6 +45,7 @@ void TopMenuBehaviour::Describe(Schema<TopMenuBehaviour>& schema) {
 }
 
 void TopMenuBehaviour::OnCreated() {
+    CoinButton->onClick.Subscribe(this, &TopMenuBehaviour::CoinButtonPressed);
     OptionsButton->onClick.Subscribe(this, &TopMenuBehaviour::OptionsButtonPressed);
     PlayerCurrency::OnMoneyValueChanged.Register(this, &TopMenuBehaviour::ShowCoins);
     ShowCoins();
@@ -45,6 +53,12 @@ void TopMenuBehaviour::OnCreated() {
 
 void TopMenuBehaviour::ShowCoins() {
     CoinsText->SetText(std::to_string(PlayerCurrency::Money()));
+}
+
+void TopMenuBehaviour::CoinButtonPressed() {
+    if (auto* open = FindInScene<UI_IAPPanel>()) return open->OnBackAction();
+    AudioController::instance()->PlayButtonSound();
+    UI_IAPPanel::CrateIAPPanel();
 }
 
 void TopMenuBehaviour::OptionsButtonPressed() {

@@ -12,6 +12,7 @@ public:
 
     /// Makes the panel as wide as its coins need.
     void StretchPanel();
+    void OpenIAPPanel();
 
 private:
     void OnCreated() override;
@@ -29,6 +30,8 @@ class TopMenuBehaviour final : public Component {
 public:
     static void Describe(Schema<TopMenuBehaviour>& schema);
 
+    /// Opens the store, or closes it when it is open.
+    void CoinButtonPressed();
     void OptionsButtonPressed();
 
 private:
@@ -38,6 +41,7 @@ private:
     Ref<UiButton> CoinButton;
     Ref<UiButton> OptionsButton;
     Template<> optionsPrefab;
+    /// Named here so that it loads with the menu; which of its two forms opens depends on the notch.
     Template<> IAPPanelPrefab;
     Ref<UiText> CoinsText;
 };
