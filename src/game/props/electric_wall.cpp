@@ -2,6 +2,7 @@
 
 #include "engine/physics/queries.hpp"
 #include "game/play/ball.hpp"
+#include "game/props/guideway.hpp"
 #include "game/props/laser_effector.hpp"
 
 namespace game {
@@ -33,6 +34,9 @@ void ElectricWallSegment::JoinWall(ElectricWall& owner, int index, bool endsOpen
     segmentIndex = index;
     isLastOnOpenPath = endsOpenPath;
     if (isLastOnOpenPath) electricity->Object().SetActive(false);
+    if (auto* walker = Object().Find<GuidewayWalker>()) {
+        walker->WalkerMoved.Subscribe(this, [this] { requestUpdateTransform = true; });
+    }
 }
 
 void ElectricWallSegment::OnFirstFrame() {

@@ -53,6 +53,18 @@ children:
     }
 }
 
+TEST_F(BeamsTest, LinkFollowsAPoleThatRidesARail) {
+    Place(R"(from: Prefabs/Props/ElectricWall
+children:
+  - {from: Prefabs/Props/Rail, points: [[0, 0], [0, 6]]}
+  - {from: Prefabs/Props/ElectricPole, at: [0, -2]}
+  - {from: Prefabs/Props/RailPole, rail: Rail, move: OneShot, speed: 3})");
+    EXPECT_TRUE(CourseAcross(4));
+    RunFor(3);
+    EXPECT_FALSE(CourseAcross(4));
+    EXPECT_NEAR(Named("Link").Get<SpriteRenderer>().Bounds().max.y, 5.8, 0.05);
+}
+
 TEST_F(BeamsTest, TimedFenceAndLaserKillOnceTheyComeOn) {
     PlaceFloor();
     Place(
