@@ -1,5 +1,6 @@
 #include "support/arena_test.hpp"
 
+#include "game/meta/achievements_manager.hpp"
 #include "game/install.hpp"
 
 namespace test {
@@ -9,6 +10,7 @@ using engine::Vec2;
 
 ArenaTest::ArenaTest() {
     game::InstallGame(*runtime);
+    game::AchievementsManager::instance()->Initialize();
     engine::Instantiate("Cameras/MainCamera");
     engine::Instantiate("Prefabs/EffectsPool");
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/registry.hpp"
 #include "engine/scene/runtime.hpp"
 #include "game/screens/coins_for_ads_button.hpp"
+#include "game/screens/achievments_button.hpp"
 #include "game/screens/level_picker.hpp"
 #include "game/screens/main_menu_controller.hpp"
 #include "game/screens/menu_widgets.hpp"
@@ -20,6 +21,7 @@ void InstallMenus(Runtime& runtime) {
     ComponentRegistry& registry = runtime.Registry();
     registry.Add<MainMenuController, GameModeButton, ModeStarsCounter, SkinsButtonMainMenu>();
     registry.Add<MoneyPanelController, TopMenuBehaviour, CoinsForAdsButtonController>();
+    registry.Add<AchievmentsButton>();
     registry.Add<UI_LevelPicker, UI_LevelSection, UI_LevelTileContainer, UI_LevelTile>();
     registry.Add<GameModePanelController, GameModePanelButton, ModeUnlockedFactory, ModeUnlockedPanelController>();
     registry.Add<HostagesModeUnlockedPanelController, KillingSpreeModeUnlockedPanelController>();
