@@ -9,6 +9,7 @@
 #include "game/play/game_mode_data.hpp"
 #include "game/play/game_progress.hpp"
 #include "game/play/goal_net.hpp"
+#include "game/props/destructibles.hpp"
 #include "support/empty_menu_test.hpp"
 
 namespace {
@@ -125,6 +126,17 @@ TEST_F(Achievements, EachEventAdvancesItsOwnAndNoOthers) {
         Manager().ResetAll();
         cases[i].first();
         EXPECT_EQ(Begun(), cases[i].second) << "case " << i;
+    }
+}
+
+TEST_F(Achievements, TheBoxCounterWaitsForTheLastBox) {
+    StartEmpty();
+    Instantiate("Prefabs/EffectsPool");
+    Spawn("children: [{from: Prefabs/Props/Box}, {from: Prefabs/Props/Box, at: [5, 0]}, {name: Counter, LevelHard23AchievementController: {}}]");
+    for (const bool isLast : {false, true}) {
+        FindInScene<DestructibleBox>()->Break();
+        RunFor(0.2);
+        EXPECT_EQ(Record(achievement_master_of_disaster).IsUnlocked(), isLast);
     }
 }
 
