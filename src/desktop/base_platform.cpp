@@ -1,6 +1,8 @@
 #include "desktop/base_platform.hpp"
 
+#include "desktop/services/browser_web_views.hpp"
 #include "desktop/services/curl_http.hpp"
+#include "desktop/services/module_video.hpp"
 #include "desktop/services/local_game_services.hpp"
 #include "desktop/services/local_notifications.hpp"
 #include "desktop/services/placeholder_ads.hpp"
@@ -8,9 +10,16 @@
 #include "desktop/services/recorders.hpp"
 
 namespace desktop {
+namespace {
+
+std::filesystem::path ProgramFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+}  // namespace
 
 std::filesystem::path AssetFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+    return ProgramFolder() / "assets";
 }
 
 platform::Platform MakeBasePlatform(const Options& options, std::unique_ptr<platform::Clock> clock,
@@ -22,8 +31,10 @@ platform::Platform MakeBasePlatform(const Options& options, std::unique_ptr<plat
     platform.dataFolder = options.dataFolder;
     platform.settings = options.settings;
     platform.clock = std::move(clock);
-    platform.device = std::make_unique<DesktopDevice>(options.device, std::move(browser));
+    platform.device = std::make_unique<DesktopDevice>(options.device, browser);
     platform.http = MakeCurlHttp(*platform.answers);
+    platform.video = std::make_unique<ModuleVideo>(ProgramFolder() / "vorlak-video.so");
+    platform.webViews = std::make_unique<BrowserWebViews>(*platform.answers, std::move(browser));
     platform.haptics = std::make_unique<HapticsRecorder>();
     platform.notifications =
         std::make_unique<LocalNotifications>(*platform.answers, *platform.clock, services / "notifications.json");

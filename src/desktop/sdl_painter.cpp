@@ -26,9 +26,10 @@ SDL_BlendMode MultipliedBlend() {
 
 class SdlTexture final : public platform::DisplayTexture {
 public:
-    SdlTexture(SDL_Texture* created, bool isSoftware) : texture(created, &SDL_DestroyTexture), isSoftware(isSoftware) {
+    SdlTexture(SDL_Texture* created, platform::TextureUse use, bool isSoftware) : texture(created, &SDL_DestroyTexture), isSoftware(isSoftware) {
         if (!created) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
-        SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
+        const bool smooth = use != platform::TextureUse::PointFilteredPicture;
+        SDL_SetTextureScaleMode(created, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         SDL_SetTextureBlendMode(created, isSoftware ? SDL_BLENDMODE_BLEND : MultipliedBlend());
     }
 
@@ -67,7 +68,7 @@ glm::ivec2 SdlPainter::OutputSize() const {
 std::unique_ptr<platform::DisplayTexture> SdlPainter::CreateTexture(glm::ivec2 size, platform::TextureUse use) {
     const int access = use == platform::TextureUse::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
     return std::make_unique<SdlTexture>(
-        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y), isSoftware);
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y), use, isSoftware);
 }
 
 void SdlPainter::Begin(platform::DisplayTexture* target, Pixel background) {

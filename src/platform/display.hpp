@@ -45,7 +45,8 @@ public:
     virtual void Write(PixelArea area, std::span<const Pixel> pixels) = 0;
 };
 
-enum class TextureUse { Picture, Target };
+/// A `PointFilteredPicture` is not smoothed when it is scaled.
+enum class TextureUse { Picture, PointFilteredPicture, Target };
 
 /// Draws triangles, on the screen or into a texture.
 class Painter {

@@ -12,6 +12,8 @@
 #include "platform/notifications.hpp"
 #include "platform/sound_output.hpp"
 #include "platform/store.hpp"
+#include "platform/video.hpp"
+#include "platform/web_view.hpp"
 
 namespace platform {
 

@@ -20,6 +20,8 @@ class Http;
 class Notifications;
 class SoundOutput;
 class Store;
+class Video;
+class WebViews;
 
 /// Everything that the machine supplies to one run of the game.
 struct Platform {
@@ -39,6 +41,8 @@ struct Platform {
     std::unique_ptr<SoundOutput> sound;
     std::unique_ptr<Device> device;
     std::unique_ptr<Http> http;
+    std::unique_ptr<Video> video;
+    std::unique_ptr<WebViews> webViews;
     std::unique_ptr<Haptics> haptics;
     std::unique_ptr<Notifications> notifications;
     std::unique_ptr<GameServices> gameServices;

@@ -33,7 +33,8 @@ void Texture::Write(std::span<const std::uint8_t> rgba) {
 
 platform::DisplayTexture* Texture::Shown(platform::Painter& painter) {
     if (std::exchange(changed, false)) {
-        if (!copy || targetSize != glm::ivec2()) copy = painter.CreateTexture(size, platform::TextureUse::Picture);
+        const auto use = pointFiltered ? platform::TextureUse::PointFilteredPicture : platform::TextureUse::Picture;
+        if (!copy || targetSize != glm::ivec2()) copy = painter.CreateTexture(size, use);
         targetSize = {};
         copy->Write({{}, size}, content.pixels);
     }

@@ -27,6 +27,11 @@ public:
     /// The display's copy as something to draw into, with that many pixels.
     platform::DisplayTexture& AsTarget(platform::Painter& painter, glm::ivec2 pixels);
 
+    /// A sprite that is made of it takes this name.
+    std::string name;
+    /// Switches smoothing off; set it before the picture is first shown.
+    bool pointFiltered = false;
+
 private:
     glm::ivec2 size;
     Bitmap content;

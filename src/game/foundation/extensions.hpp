@@ -1,19 +1,13 @@
 #pragma once
 
+#include "engine/scene/deep_child.hpp"
 #include "game/prelude.hpp"
 
 // Small operations on the engine's and the library's types, grouped by the type.
 
 namespace game::TransformDeepChildExtension {
 
-/// A direct child of that name or path, or else the first match in the children's subtrees. Null when there is none.
-inline SceneObject* FindDeepChild(const SceneObject& parent, std::string_view name) {
-    if (SceneObject* direct = parent.FindChild(name)) return direct;
-    for (const SceneObject* child : parent.Children()) {
-        if (SceneObject* deeper = FindDeepChild(*child, name)) return deeper;
-    }
-    return nullptr;
-}
+using engine::FindDeepChild;
 
 }  // namespace game::TransformDeepChildExtension
 

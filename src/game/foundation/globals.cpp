@@ -2,6 +2,7 @@
 
 #include "engine/scene/runtime.hpp"
 #include "game/foundation/game_language.hpp"
+#include "house_ads/house_ads_manager.hpp"
 #include "platform/clock.hpp"
 #include "platform/platform.hpp"
 
@@ -19,6 +20,7 @@ void Globals::OnCreated() {
     GameRandom() = Random(CurrentPlatform().clock->RandomSeed());
     ReadLinks();
     SetUpPlatform();
+    Guard([this] { QuarlowAdsManager::HouseAdsManager::instance()->InitializeHouseAdsManager(applicationId); });
 
     const bool polish = GameLanguage::GetSystemLanguageForDevice() == SystemLanguage::Polish;
     applicationId = polish ? POLISH_APPLICATION_ID : ENGLISH_APPLICATION_ID;

@@ -10,6 +10,7 @@
 #include "game/meta/skins_manager.hpp"
 #include "game/play/game_mode_data.hpp"
 #include "game/play/game_progress.hpp"
+#include "house_ads/house_ads_manager.hpp"
 #include "platform/game_services.hpp"
 #include "platform/platform.hpp"
 
@@ -24,10 +25,15 @@ void OnSignInAnswered(platform::SignInStatus status) {
     AchievementsManager::instance()->Initialize();
 }
 
+void InitializeHouseAds() {
+    QuarlowAdsManager::HouseAdsManager::instance()->InitializeHouseAdsManager(Globals::HOUSE_ADS_APPLICATION_ID);
+}
+
 }  // namespace
 
 Routine LoadingSceneController::StartUp() {
     const Ref<UserPreferences> preferences = UserPreferences::instance();
+    Guard(InitializeHouseAds);
     co_await Seconds(SPLASH_SECONDS);
 
     Guard(InitSingletons);

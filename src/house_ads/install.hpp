@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Runtime;
+}
+
+namespace QuarlowAdsManager {
+
+/// Registers the library's components.
+void InstallHouseAds(engine::Runtime& runtime);
+
+}  // namespace QuarlowAdsManager
