@@ -53,6 +53,10 @@ enum class LootBoxInInventoryState { TimeLocked, TimeUnboxing, ReadyToOpen };
 struct LootBoxInInventory {
     static void DescribeJson(engine::JsonSchema<LootBoxInInventory>& json);
 
+    /// In seconds and in coins, for the count of openings at which its unboxing began.
+    int GetTimeToOpenLootBox() const;
+    int GetOpenPrice() const;
+
     int slotId = 0;
     LootBoxInInventoryState state = LootBoxInInventoryState::TimeLocked;
     LootBoxType lootBoxType = LootBoxType::COMMON;

@@ -1,10 +1,12 @@
 #include "game/meta/cabinet_reward_panel.hpp"
 
+#include "game/meta/wardrobe/skins_menu.hpp"
 #include "game/foundation/audio_controller.hpp"
 #include "game/foundation/language_controller.hpp"
 #include "game/foundation/user_preferences.hpp"
 #include "game/meta/cabinets.hpp"
 #include "game/meta/skins_manager.hpp"
+#include "game/play/tutorial_grey_out.hpp"
 
 namespace game {
 namespace {
@@ -14,6 +16,11 @@ using Self = UI_CabinetRewardPanelController;
 constexpr float BACKGROUND_ALPHA = 0.9F;
 constexpr TweenOptions POP_IN{.time = 0.4F, .ease = Ease::OutBack};
 constexpr TweenOptions QUICKLY{.time = 0.2F};
+
+/// Null once the skins tutorial is over, and in a scene that has no grey-out.
+TutorialGreyOut* TutorialInProgress() {
+    return UserPreferences::Data().tutorialFinished ? nullptr : FindInScene<TutorialGreyOut>();
+}
 
 }  // namespace
 
@@ -54,17 +61,27 @@ void UI_CabinetRewardPanelController::ResetAnimationState() {
     SetBackgroundAlpha(0);
 }
 
-void UI_CabinetRewardPanelController::TutorialRun() {}
+void UI_CabinetRewardPanelController::TutorialRun() {
+    if (auto* greyOut = FindInScene<TutorialGreyOut>()) greyOut->GreyoutExceptObjects({claimButton->Object()});
+}
 
 void UI_CabinetRewardPanelController::OnPutOnSkinButtonPressed() {
     AudioController::instance()->PlayButtonSound();
     if (skinData) SkinsManager::instance()->EquipSkin(*skinData);
+    if (auto* menu = FindInScene<SkinsMenu>(); menu && skinData) menu->RefreshSelectedSkin(*skinData, true);
+    if (TutorialGreyOut* greyOut = TutorialInProgress()) {
+        greyOut->RevertOrderInLayer();
+        UserPreferences::Data().tutorialFinished = true;
+        if (auto* lottery = FindInScene<SkinLotteryButton>()) lottery->RefreshLotteryButton();
+    }
     UserPreferences::Save();
     Close();
 }
 
 void UI_CabinetRewardPanelController::OnCloseButtonPressed() {
     AudioController::instance()->PlayButtonSound();
+    // The grey would stay behind with nothing left to press.
+    if (TutorialGreyOut* greyOut = TutorialInProgress()) greyOut->RevertOrderInLayer();
     Close();
 }
 

@@ -1,5 +1,8 @@
 #include "game/meta/install.hpp"
 
+#include "game/meta/loot_boxes/loot_box_shelf.hpp"
+#include "game/meta/loot_boxes/loot_boxes_manager.hpp"
+#include "game/meta/wardrobe/skins_menu.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/runtime.hpp"
 #include "game/meta/character_skin.hpp"
@@ -11,6 +14,9 @@ namespace game {
 void InstallMeta(Runtime& runtime) {
     ComponentRegistry& registry = runtime.Registry();
     registry.Add<CharacterSkin, SkinsManager>();
+    registry.Add<SkinsMenu, SkinButton, SkinTypeButton, SkinLotteryButton>();
+    registry.Add<LootBoxesManager, LootBoxSlotsManager, LootBoxController, LootBoxUnboxingTimerPanel>();
+    registry.Add<LootBoxPreviewPanel, LootBoxPreviewPanelActionButton, LootBoxDropPanel, LootBoxDropItem>();
     InstallAchievements(registry);
 }
 

@@ -1,5 +1,6 @@
 #include "game/screens/game_end_permissions.hpp"
 
+#include "house_ads/views/house_ads_placement.hpp"
 #include "game/commerce/ads_controller.hpp"
 #include "game/foundation/globals.hpp"
 #include "game/foundation/saturated.hpp"
@@ -16,7 +17,11 @@ bool IsMultiple(std::int64_t count, int period) {
 
 void GameEndPermissions::CloseGame() {
     IncreaseCompletedGames();
-    RequestRateAppPanel();
+    if (!RequestRateAppPanel()) RequestQuarlowHomeAd();
+}
+
+bool GameEndPermissions::RequestQuarlowHomeAd() {
+    return QuarlowAdsManager::HouseAdsPlacement::CreateAdAtPlacement(QuarlowAdsManager::Placement::FULL_SCREEN_BETTWEEN_LEVELS);
 }
 
 void GameEndPermissions::IncreaseCompletedGames() {

@@ -14,6 +14,8 @@ struct GameEndPermissions {
     /// Shows the panel if it is due, and says whether it was.
     static bool RequestRateAppPanel();
     static void ShowRateAppPanel();
+    /// Shows the house ad for between levels, and says whether one was cached.
+    static bool RequestQuarlowHomeAd();
 
     /// Runs `onComplete` once an interstitial has closed, or at once when none is due.
     static void OrbelAd(Callback<> onComplete);

@@ -1,5 +1,6 @@
 #include "game/screens/install_menus.hpp"
 
+#include "game/screens/skins_button.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/runtime.hpp"
 #include "game/screens/coins_for_ads_button.hpp"
@@ -19,7 +20,7 @@ namespace game {
 
 void InstallMenus(Runtime& runtime) {
     ComponentRegistry& registry = runtime.Registry();
-    registry.Add<MainMenuController, GameModeButton, ModeStarsCounter, SkinsButtonMainMenu>();
+    registry.Add<MainMenuController, GameModeButton, ModeStarsCounter, SkinsButton, SkinsButtonMainMenu>();
     registry.Add<MoneyPanelController, TopMenuBehaviour, CoinsForAdsButtonController>();
     registry.Add<AchievmentsButton>();
     registry.Add<UI_LevelPicker, UI_LevelSection, UI_LevelTileContainer, UI_LevelTile>();

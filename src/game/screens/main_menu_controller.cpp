@@ -1,5 +1,6 @@
 #include "game/screens/main_menu_controller.hpp"
 
+#include "house_ads/views/house_ads_placement.hpp"
 #include "engine/scene/runtime.hpp"
 #include "game/commerce/analytics_controller.hpp"
 #include "game/foundation/audio_controller.hpp"
@@ -49,7 +50,9 @@ void MainMenuController::Describe(Schema<MainMenuController>& schema) {
 
 void MainMenuController::OnCreated() {
     moneyPanelController = FindInScene<MoneyPanelController>();
-    showHomeAd = false;
+    if (std::exchange(*showHomeAd, false)) {
+        QuarlowAdsManager::HouseAdsPlacement::CreateAdAtPlacement(QuarlowAdsManager::Placement::FULL_SCREEN_START);
+    }
 }
 
 void MainMenuController::OnFirstFrame() {
