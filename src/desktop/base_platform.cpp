@@ -2,9 +2,9 @@
 
 #include "desktop/services/browser_web_views.hpp"
 #include "desktop/services/curl_http.hpp"
-#include "desktop/services/module_video.hpp"
 #include "desktop/services/local_game_services.hpp"
 #include "desktop/services/local_notifications.hpp"
+#include "desktop/services/module_video.hpp"
 #include "desktop/services/placeholder_ads.hpp"
 #include "desktop/services/pretend_store.hpp"
 #include "desktop/services/recorders.hpp"

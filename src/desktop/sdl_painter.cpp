@@ -26,7 +26,8 @@ SDL_BlendMode MultipliedBlend() {
 
 class SdlTexture final : public platform::DisplayTexture {
 public:
-    SdlTexture(SDL_Texture* created, platform::TextureUse use, bool isSoftware) : texture(created, &SDL_DestroyTexture), isSoftware(isSoftware) {
+    SdlTexture(SDL_Texture* created, platform::TextureUse use, bool isSoftware)
+        : texture(created, &SDL_DestroyTexture), isSoftware(isSoftware) {
         if (!created) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
         const bool smooth = use != platform::TextureUse::PointFilteredPicture;
         SDL_SetTextureScaleMode(created, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);

@@ -51,11 +51,12 @@ bool PictureConverter::Prepare(const AVFrame& frame) {
         scaled = std::move(room);
 
         pixels.assign(PIXEL_BYTES * size.x * size.y, 0);
-        for (std::size_t alpha = PIXEL_BYTES - 1; alpha < pixels.size(); alpha += PIXEL_BYTES) pixels[alpha] = UINT8_MAX;
+        for (std::size_t alpha = PIXEL_BYTES - 1; alpha < pixels.size(); alpha += PIXEL_BYTES)
+            pixels[alpha] = UINT8_MAX;
     }
 
-    scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height, AVPixelFormat(frame.format), fitted.x,
-                                      fitted.y, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height, AVPixelFormat(frame.format),
+                                      fitted.x, fitted.y, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler) return false;
     const int* colors = sws_getCoefficients(frame.colorspace);
     sws_setColorspaceDetails(scaler.get(), colors, frame.color_range == AVCOL_RANGE_JPEG, colors, 1, 0, UNCHANGED,

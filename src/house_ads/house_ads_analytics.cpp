@@ -17,9 +17,9 @@ void SendEvent(int placementId, std::string_view adName, HouseAdsAnalyticsEvent 
 
     const Ref<HouseAdsManager> manager = HouseAdsManager::instance();
     const Json number = value == std::trunc(value) ? Json(std::llround(value)) : Json(value);
-    const Json record = Json::Object{{"app_id", manager->AppId()}, {"language", manager->Language()},
-                                     {"placement_id", placementId}, {"ad_name", adName},
-                                     {"event", EnumName(event)},    {"value", number}};
+    const Json record =
+        Json::Object{{"app_id", manager->AppId()}, {"language", manager->Language()}, {"placement_id", placementId},
+                     {"ad_name", adName},          {"event", EnumName(event)},        {"value", number}};
     HttpRequester::instance()->SendPostGetJsonRequest(nullptr, address, record.Text(), TIMEOUT_SECONDS);
 }
 

@@ -33,7 +33,9 @@ protected:
         return engine::ReadWholeFile(file).value();
     }
     /// Two seconds of 360 x 640, in which a white ball crosses a green pitch from left to right.
-    static std::string Clip() { return engine::ReadWholeFile(desktop::AssetFolder().parent_path() / "test-clip.mp4").value(); }
+    static std::string Clip() {
+        return engine::ReadWholeFile(desktop::AssetFolder().parent_path() / "test-clip.mp4").value();
+    }
 
     /// The server's answer for an ad whose creative it serves at `path`.
     engine::Json Ad(ads::AdType type, std::string creative, const std::string& path = "/files/ad_12.png") {
@@ -63,7 +65,9 @@ protected:
     }
 
     /// A file in the data folder; empty when it is missing.
-    std::string File(const std::string& path) const { return engine::ReadWholeFile(dataFolder.Path() / path).value_or(""); }
+    std::string File(const std::string& path) const {
+        return engine::ReadWholeFile(dataFolder.Path() / path).value_or("");
+    }
     static const std::vector<std::string>& OpenedUrls() {
         return Service<desktop::DesktopDevice>(&platform::Platform::device).OpenedUrls();
     }

@@ -58,8 +58,9 @@ TEST_F(HouseAdsServiceTest, AnAdIsFetchedAndCachedThenPromotedInTheNextRun) {
     EXPECT_THAT(Ask(), Optional(FieldsAre(AdType::WindowedPortraitVideo, folder, STORE_PAGE, engine::Color::Black(),
                                           "Play now", "trailer", 0)));
     EXPECT_FALSE(engine::PathExists(dataFolder.Path() / "38/pl/4"));
-    EXPECT_EQ(File("HouseAdsShowIdManagerData.dat"),
-              R"({"appIds":[{"appId":38,"languages":[{"language":"pl","placements":[{"placementId":4,"showId":3}]}]}]})");
+    EXPECT_EQ(
+        File("HouseAdsShowIdManagerData.dat"),
+        R"({"appIds":[{"appId":38,"languages":[{"language":"pl","placements":[{"placementId":4,"showId":3}]}]}]})");
 
     const auto asked = [](int views) {
         return WebServer::Request{
@@ -131,6 +132,8 @@ TEST_F(HouseAdsServiceTest, BadAnswersAreRetriedOrDroppedAndLeaveTheGameAlone) {
         Spawn("{from: Prefabs/UI/Kit/Screen, children: [{from: Prefabs/UI/Kit/Button, name: Play}]}");
         server.Serve(GET_AD, page);
         Ask();
+        // An address that is refused outright fails without the network ever being busy.
+        RunFrames(2);
         EXPECT_EQ(AsksAgainAfter(2.1), outcome == Retried);
         if (outcome == CachedButNotShown) std::filesystem::copy(secret, dataFolder.Path() / "38/en/4/tmp/beside.mp4");
 

@@ -27,7 +27,9 @@ protected:
     }
     static auto About(double seconds) { return DoubleNear(seconds, 0.2); }
 
-    Vec2 PixelOf(std::string_view name) { return driver->Flipped(Named(name).Get<engine::UiRect>().ScreenRect().Center()); }
+    Vec2 PixelOf(std::string_view name) {
+        return driver->Flipped(Named(name).Get<engine::UiRect>().ScreenRect().Center());
+    }
 
     engine::Bitmap Screen() {
         driver->Screenshot(dataFolder.Path() / "screen.png");
@@ -126,7 +128,8 @@ TEST_F(HouseAdViewsTest, EitherButtonEndsAVideoAndOnlySafeLinksOpen) {
         Show(Ad(type, Clip()).Set("clickUrl", link));
         Named(engine::EnumName(type));
         Do(fmt::format("wait 1; tap {}", button));
-        EXPECT_THAT(NewEvents(), ElementsAre(Pair(event, 1), Pair(std::string("TimeTo") + event, About(1)), Pair("View", 1)));
+        EXPECT_THAT(NewEvents(),
+                    ElementsAre(Pair(event, 1), Pair(std::string("TimeTo") + event, About(1)), Pair("View", 1)));
         EXPECT_THAT(driver->Buttons(), IsEmpty());
     }
     EXPECT_THAT(OpenedUrls(), ElementsAre(STORE_PAGE));
@@ -134,7 +137,9 @@ TEST_F(HouseAdViewsTest, EitherButtonEndsAVideoAndOnlySafeLinksOpen) {
 
 TEST_F(HouseAdViewsTest, ABannerSlotShowsItsBannerOrRemovesItself) {
     const auto openScreen = [&] {
-        Spawn("{from: Prefabs/UI/Kit/Screen, children: [{from: Prefabs/HouseAds/BannerSlot, placement: OPTIONS_BANNER}]}");
+        Spawn(
+            "{from: Prefabs/UI/Kit/Screen, children: [{from: Prefabs/HouseAds/BannerSlot, placement: "
+            "OPTIONS_BANNER}]}");
         RunFrames(3);
         RunUntilNetworkIsIdle();
         return driver->Count("HouseAdsBannerPlacement");

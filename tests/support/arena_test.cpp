@@ -1,7 +1,7 @@
 #include "support/arena_test.hpp"
 
-#include "game/meta/achievements_manager.hpp"
 #include "game/install.hpp"
+#include "game/meta/achievements_manager.hpp"
 
 namespace test {
 

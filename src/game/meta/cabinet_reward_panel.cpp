@@ -1,11 +1,11 @@
 #include "game/meta/cabinet_reward_panel.hpp"
 
-#include "game/meta/wardrobe/skins_menu.hpp"
 #include "game/foundation/audio_controller.hpp"
 #include "game/foundation/language_controller.hpp"
 #include "game/foundation/user_preferences.hpp"
 #include "game/meta/cabinets.hpp"
 #include "game/meta/skins_manager.hpp"
+#include "game/meta/wardrobe/skins_menu.hpp"
 #include "game/play/tutorial_grey_out.hpp"
 
 namespace game {

@@ -1,13 +1,13 @@
 #include "game/meta/install.hpp"
 
-#include "game/meta/loot_boxes/loot_box_shelf.hpp"
-#include "game/meta/loot_boxes/loot_boxes_manager.hpp"
-#include "game/meta/wardrobe/skins_menu.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/runtime.hpp"
 #include "game/meta/character_skin.hpp"
 #include "game/meta/install_achievements.hpp"
+#include "game/meta/loot_boxes/loot_box_shelf.hpp"
+#include "game/meta/loot_boxes/loot_boxes_manager.hpp"
 #include "game/meta/skins_manager.hpp"
+#include "game/meta/wardrobe/skins_menu.hpp"
 
 namespace game {
 

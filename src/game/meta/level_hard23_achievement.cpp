@@ -13,7 +13,8 @@ constexpr float CHECK_DELAY = 0.1F;
 }  // namespace
 
 void LevelHard23AchievementController::OnCreated() {
-    const auto* record = AchievementsManager::instance()->GetAchievementSaveData(GPGSIds::achievement_master_of_disaster);
+    const auto* record =
+        AchievementsManager::instance()->GetAchievementSaveData(GPGSIds::achievement_master_of_disaster);
     if (record && record->IsUnlocked()) Remove();
 }
 

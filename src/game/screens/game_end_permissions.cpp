@@ -1,10 +1,10 @@
 #include "game/screens/game_end_permissions.hpp"
 
-#include "house_ads/views/house_ads_placement.hpp"
 #include "game/commerce/ads_controller.hpp"
 #include "game/foundation/globals.hpp"
 #include "game/foundation/saturated.hpp"
 #include "game/foundation/user_preferences.hpp"
+#include "house_ads/views/house_ads_placement.hpp"
 
 namespace game {
 namespace {
@@ -21,7 +21,8 @@ void GameEndPermissions::CloseGame() {
 }
 
 bool GameEndPermissions::RequestQuarlowHomeAd() {
-    return QuarlowAdsManager::HouseAdsPlacement::CreateAdAtPlacement(QuarlowAdsManager::Placement::FULL_SCREEN_BETTWEEN_LEVELS);
+    return QuarlowAdsManager::HouseAdsPlacement::CreateAdAtPlacement(
+        QuarlowAdsManager::Placement::FULL_SCREEN_BETTWEEN_LEVELS);
 }
 
 void GameEndPermissions::IncreaseCompletedGames() {

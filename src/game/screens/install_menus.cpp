@@ -1,10 +1,9 @@
 #include "game/screens/install_menus.hpp"
 
-#include "game/screens/skins_button.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/runtime.hpp"
-#include "game/screens/coins_for_ads_button.hpp"
 #include "game/screens/achievments_button.hpp"
+#include "game/screens/coins_for_ads_button.hpp"
 #include "game/screens/level_picker.hpp"
 #include "game/screens/main_menu_controller.hpp"
 #include "game/screens/menu_widgets.hpp"
@@ -14,6 +13,7 @@
 #include "game/screens/options_panel.hpp"
 #include "game/screens/privacy_consent.hpp"
 #include "game/screens/reminders.hpp"
+#include "game/screens/skins_button.hpp"
 #include "game/screens/top_menu.hpp"
 
 namespace game {

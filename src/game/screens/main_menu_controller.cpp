@@ -1,6 +1,5 @@
 #include "game/screens/main_menu_controller.hpp"
 
-#include "house_ads/views/house_ads_placement.hpp"
 #include "engine/scene/runtime.hpp"
 #include "game/commerce/analytics_controller.hpp"
 #include "game/foundation/audio_controller.hpp"
@@ -13,6 +12,7 @@
 #include "game/screens/mode_chooser.hpp"
 #include "game/screens/mode_stars.hpp"
 #include "game/screens/top_menu.hpp"
+#include "house_ads/views/house_ads_placement.hpp"
 #include "platform/ad_mediation.hpp"
 #include "platform/platform.hpp"
 

@@ -9,8 +9,7 @@ constexpr std::string_view SECTION = "status";
 
 }  // namespace
 
-AdsCachingStatus::AdsCachingStatus(const std::filesystem::path& placementFolder)
-    : path(placementFolder / FILE_NAME) {
+AdsCachingStatus::AdsCachingStatus(const std::filesystem::path& placementFolder) : path(placementFolder / FILE_NAME) {
     if (Exists()) return;
     WriteTogether([this] {
         SetTmpReady(false);

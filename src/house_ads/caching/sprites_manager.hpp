@@ -21,8 +21,8 @@ public:
     void Init(int newAppId, std::string newLanguage, PlatformType newPlatform, std::string address);
     /// Does nothing without a server.
     void GetAllSpritesFromServer();
-    /// Gives the downloaded picture on a later frame or, while there is none, the default at once. A downloaded one that
-    /// is broken also gives the default.
+    /// Gives the downloaded picture on a later frame or, while there is none, the default at once. A downloaded one
+    /// that is broken also gives the default.
     void GetCachedSprite(FileNameCachedSprite fileType, const Callback<Sprite>& callback);
 
     static std::filesystem::path GetCurrentPath(int appId, std::string_view language);

@@ -8,7 +8,8 @@
 
 void GetHomeAdsTranslatedText::OnFirstFrame() {
     using namespace QuarlowAdsManager;
-    const auto code = LanguageHelper::Get2LetterISOCodeFromSystemLanguage(HouseAdsManager::instance()->SystemLanguage());
+    const auto code =
+        LanguageHelper::Get2LetterISOCodeFromSystemLanguage(HouseAdsManager::instance()->SystemLanguage());
     const Ini captions(Resources::Current().ReadFile("DataFiles/home_ads_strings.ini").value_or(""));
     Object().Get<UiText>().SetText(captions.GetString(sectionName, code));
 }

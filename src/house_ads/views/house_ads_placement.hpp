@@ -7,8 +7,8 @@ namespace QuarlowAdsManager {
 
 namespace HouseAdsPlacement {
 
-/// Shows the placement's cached ad over the screen, and fetches the next. Tells whether one was cached, even if it is of
-/// a type that has no such view.
+/// Shows the placement's cached ad over the screen, and fetches the next. Tells whether one was cached, even if it is
+/// of a type that has no such view.
 bool CreateAdAtPlacement(Placement placement);
 void CreateAd(Placement placement, const HouseAdDTO& ad);
 

@@ -39,7 +39,8 @@ void InterstitialHouseAd::AskForFrame() {
     using enum FileNameCachedSprite;
     const auto ask = [this](UiImage& image, FileNameCachedSprite portrait, FileNameCachedSprite landscape) {
         HouseAdsCachingSpritesManager::instance()->GetCachedSprite(
-            ad.adType == AdType::InterstitialLandscape ? landscape : portrait, {&image, &UiImage::SetSpriteAtNativeSize});
+            ad.adType == AdType::InterstitialLandscape ? landscape : portrait,
+            {&image, &UiImage::SetSpriteAtNativeSize});
     };
     ask(*headerImage, interstitial_portrait_image_header, interstitial_landscape_image_header);
     ask(*closeButtonImage, interstitial_portrait_image_close_button, interstitial_landscape_image_close_button);

@@ -49,7 +49,9 @@ protected:
         GameActions::OnLevelFinished.Raise({mode, &level}, left, std::clamp(left, 1, 3));
     }
 
-    static void Score(GameMode mode, int level, int stars) { GameProgress::instance()->SetProgress(mode, level, stars); }
+    static void Score(GameMode mode, int level, int stars) {
+        GameProgress::instance()->SetProgress(mode, level, stars);
+    }
     static void Own(std::string_view id) {
         SkinsManager::instance()->UnlockSkin(*SkinsManager::instance()->GetSkinData(id), false);
     }
@@ -65,7 +67,8 @@ TEST_F(Achievements, EachEventAdvancesItsOwnAndNoOthers) {
         return values;
     };
     const Values kills{{"a_good_start", 1}, {"u19_team_member", 1}, {"natural_talent", 1}, {"perfect_killer", 1}};
-    const Values indirect = with(kills, {{"terrain_destroyer", 1}, {"might_hurt_someone_with_that", 1}, {"sower_of_death", 1}});
+    const Values indirect =
+        with(kills, {{"terrain_destroyer", 1}, {"might_hurt_someone_with_that", 1}, {"sower_of_death", 1}});
     const Values streak{{"keep_your_nose_clean", 1}, {"unstoppable", 1}};
     const Values oneBall = with(streak, {{"better_than_creators", 1}, {"sharpshooter", 1}});
     BallTarget& net = *Spawn("from: Prefabs/Props/Goal").FindInChildren<BallTarget>();
@@ -77,7 +80,8 @@ TEST_F(Achievements, EachEventAdvancesItsOwnAndNoOthers) {
         {kill(DeathCause::OutOfCamera), with(indirect, {{"air_ace", 1}})},
         {kill(DeathCause::Explosion), with(indirect, {{"burn_them_all", 1}})},
         {[&] { A::OnPlayerShoot.Rise(Spawn("{from: Prefabs/Projectiles/Ball, active: false}")); }, {}},
-        {[&] { A::OnPlayerShoot.Rise(Spawn("{from: Prefabs/Projectiles/Grenade, active: false}")); }, {{"throwin", 1}, {"throwin_fanatic", 1}}},
+        {[&] { A::OnPlayerShoot.Rise(Spawn("{from: Prefabs/Projectiles/Grenade, active: false}")); },
+         {{"throwin", 1}, {"throwin_fanatic", 1}}},
         {raise(A::OnExplosionBoxDestroyed), {{"days_of_fire", 1}, {"destructive_hobby", 1}, {"pyromaniac_expert", 1}}},
         {raise(A::OnBoxDestroyed), {{"pinocchio", 1}, {"wood_on_the_pitch", 1}, {"carpenters_son", 1}}},
         {[] { PlayerCurrency::AddMoney(500); }, {{"well_paid", 500}, {"billionaire", 500}}},
@@ -100,7 +104,8 @@ TEST_F(Achievements, EachEventAdvancesItsOwnAndNoOthers) {
         {raise(A::OnEnemyHeadshot), {{"between_eyes", 1}, {"headhunter", 1}}},
         {raise(A::OnLevelUnfinished), {{"something_went_wrong", 1}}},
         {raise(A::NoAdsIAPObtained), {}},
-        {[] { UserPreferences::Data().adsDisabled_IAP = true, A::NoAdsIAPObtained.Raise(); }, {{"movie_enthusiast", 1}}},
+        {[] { UserPreferences::Data().adsDisabled_IAP = true, A::NoAdsIAPObtained.Raise(); },
+         {{"movie_enthusiast", 1}}},
         {[] { A::OnGameModeUnlocked.Raise(GameMode::Grenades); }, {{"firestarter", 1}}},
         {[] { A::OnGameModeUnlocked.Raise(GameMode::Hard); }, {{"die_hard", 1}}},
         {[] { A::OnGameModeUnlocked.Raise(GameMode::Puzzle); }, {{"welcome_to_the_puzzles", 1}}},
@@ -114,13 +119,22 @@ TEST_F(Achievements, EachEventAdvancesItsOwnAndNoOthers) {
         {[] { Win(GameMode::Standard, 5, 2); }, with(streak, {{"vorlak", 1}})},
         {[] { Win(GameMode::Hard, 5, 1); }, oneBall},
         {[] { Win(GameMode::Standard, 33, 1); }, with(oneBall, {{"sniper", 1}, {"vorlak", 1}})},
-        {[] { Win(GameMode::Hard, 6, 2, WinCondition::Goal); }, with(streak, {{"good_attacker", 1}, {"crowds_lover", 1}, {"perfect_efficiency", 1}})},
+        {[] { Win(GameMode::Hard, 6, 2, WinCondition::Goal); },
+         with(streak, {{"good_attacker", 1}, {"crowds_lover", 1}, {"perfect_efficiency", 1}})},
         // A win with two stars ends every streak.
-        {[] { Win(GameMode::Hard, 1, 2), A::OnLevelUnfinished.Raise(), Win(GameMode::Standard, 6, 3, WinCondition::Goal); }, {}},
-        {[] { Score(GameMode::Puzzle, 1, 3), Score(GameMode::Puzzle, 2, 1), Win(GameMode::Puzzle, 2, 4); }, {{"puzzle_master", 4}}},
+        {[] {
+             Win(GameMode::Hard, 1, 2), A::OnLevelUnfinished.Raise(), Win(GameMode::Standard, 6, 3, WinCondition::Goal);
+         },
+         {}},
+        {[] { Score(GameMode::Puzzle, 1, 3), Score(GameMode::Puzzle, 2, 1), Win(GameMode::Puzzle, 2, 4); },
+         {{"puzzle_master", 4}}},
         {[] { Score(GameMode::Hard, 1, 2), Win(GameMode::Hard, 1, 3); }, {{"tough_nut", 2}}},
         {[] { Score(GameMode::Grenades, 1, 1), Win(GameMode::Grenades, 1, 4); }, {{"throwin_master", 1}}},
-        {[] { Score(GameMode::Standard, 1, 3), Score(GameMode::Standard, 2, 1), Win(GameMode::Standard, 2, 4, WinCondition::Kill, 1); }, {{"training_finished", 2}, {"perfect_polished", 1}}},
+        {[] {
+             Score(GameMode::Standard, 1, 3), Score(GameMode::Standard, 2, 1),
+                 Win(GameMode::Standard, 2, 4, WinCondition::Kill, 1);
+         },
+         {{"training_finished", 2}, {"perfect_polished", 1}}},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         Manager().ResetAll();
@@ -132,7 +146,9 @@ TEST_F(Achievements, EachEventAdvancesItsOwnAndNoOthers) {
 TEST_F(Achievements, TheBoxCounterWaitsForTheLastBox) {
     StartEmpty();
     Instantiate("Prefabs/EffectsPool");
-    Spawn("children: [{from: Prefabs/Props/Box}, {from: Prefabs/Props/Box, at: [5, 0]}, {name: Counter, LevelHard23AchievementController: {}}]");
+    Spawn(
+        "children: [{from: Prefabs/Props/Box}, {from: Prefabs/Props/Box, at: [5, 0]}, {name: Counter, "
+        "LevelHard23AchievementController: {}}]");
     for (const bool isLast : {false, true}) {
         FindInScene<DestructibleBox>()->Break();
         RunFor(0.2);
@@ -180,7 +196,8 @@ TEST_F(Achievements, AReinstallTakesProgressBackFromTheGameServices) {
 
 TEST_F(Achievements, ReportsAgainWhatIsNewerOrHasAnUnreadableDate) {
     StartEmpty();
-    for (const auto id : {achievement_ricochet, achievement_well_paid, achievement_hitman}) Manager().ProgressAchievement(id, 0);
+    for (const auto id : {achievement_ricochet, achievement_well_paid, achievement_hitman})
+        Manager().ProgressAchievement(id, 0);
     SkipTime(1h);
     Services().conduct = Conduct::Fail;
     Manager().ProgressAchievement(achievement_ricochet, 500);
@@ -201,7 +218,8 @@ TEST_F(Achievements, TheCatalogueFitsTheIdsTheTextsAndTheCabinets) {
     const AchievementsLibrary& library = *Manager().achievementsLibrary;
     AchievementsLibrary synced = library;
     synced.SyncWithGPGS();
-    EXPECT_TRUE(std::ranges::equal(library.achievementsList, synced.achievementsList, {}, &AchievementDefinition::GPGSName, &AchievementDefinition::GPGSName));
+    EXPECT_TRUE(std::ranges::equal(library.achievementsList, synced.achievementsList, {},
+                                   &AchievementDefinition::GPGSName, &AchievementDefinition::GPGSName));
 
     for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Polish}) {
         LanguageController::instance()->ForceLanguage(language);

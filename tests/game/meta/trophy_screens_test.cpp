@@ -4,10 +4,12 @@
 #include "game/meta/achievement_panel.hpp"
 #include "game/meta/achievement_toast.hpp"
 #include "game/meta/achievements_manager.hpp"
+#include "game/meta/cabinet_reward_panel.hpp"
 #include "game/meta/skins_manager.hpp"
 #include "game/meta/star_skin_panel.hpp"
 #include "game/meta/trophies_panel.hpp"
 #include "game/play/game_progress.hpp"
+#include "game/play/tutorial_grey_out.hpp"
 #include "support/game_test.hpp"
 
 namespace {
@@ -50,7 +52,7 @@ protected:
     /// The title on the toast, while that is on the screen.
     static std::string Toast() {
         const SceneObject& banner = *FindInScene<UI_AchievementUnlocked>()->Object().FindChild("Safe/Banner");
-        return banner.Get<UiRect>().AnchoredPosition().y < 1 ? TextAt(banner, "Title") : "";
+        return std::abs(banner.Get<UiRect>().AnchoredPosition().y) < 1 ? TextAt(banner, "Title") : "";
     }
 
     void Open() { Do("wait 1; tap Achievements; wait 1"); }
@@ -137,7 +139,8 @@ TEST_F(TrophyScreens, ListsTheClaimableFirstThenTheNearestAndGrowsAsItIsScrolled
     Manager().ProgressAchievement(achievement_strongman, 1);
     Manager().ProgressAchievement(achievement_ricochet, 900);
     Open();
-    EXPECT_THAT(Titles(), ElementsAre("Hat-Trick", "One Touch", "Pinball Wizard", "Natural Talent", "Switch of Play", "A Good Start"));
+    EXPECT_THAT(Titles(), ElementsAre("Hat-Trick", "One Touch", "Pinball Wizard", "Natural Talent", "Switch of Play",
+                                      "A Good Start"));
     Do("drag 270 900 270 400; wait 2");
     EXPECT_GT(Titles().size(), 6);
     for (int i = 0; i < 30; ++i) Do("drag 270 900 270 250; wait 0.5");
@@ -187,9 +190,24 @@ TEST_F(TrophyScreens, TheShelvesHoldEveryTrophyByCategory) {
     EXPECT_EQ(driver->Count("TrophiesPanelController"), 0);
 }
 
+TEST_F(TrophyScreens, TheSkinsTutorialEndsWithThePutOnButtonAndTheBackKeyLeavesNoGrey) {
+    const auto& greyOut = Instantiate("Prefabs/Tutorials/GreyOut").Get<TutorialGreyOut>();
+    for (const std::string answer : {"back", "tap PutOn"}) {
+        auto& panel = Instantiate("Prefabs/UI/Achievements/RewardPanel").Get<UI_CabinetRewardPanelController>();
+        panel.InitializeAsLotteryReward(*SkinsManager::instance()->GetSkinData("Body_skin001"));
+        Do("wait 1");
+        EXPECT_FALSE(CanPress("CloseReward"));
+        Do(answer + "; wait 1");
+        EXPECT_FALSE(greyOut.IsGreyedOut());
+        EXPECT_EQ(UserPreferences::Data().tutorialFinished, answer != "back");
+    }
+}
+
 TEST_F(TrophyScreens, TheStarPanelGivesItsSkinForAnAd) {
     Do("wait 2");
-    Instantiate("Prefabs/UI/Achievements/StarSkinPanel").Get<UI_UnlockSkinWithStarsPanel>().Initialize(*SkinsManager::instance()->GetSkinData("Hair_skin070"));
+    Instantiate("Prefabs/UI/Achievements/StarSkinPanel")
+        .Get<UI_UnlockSkinWithStarsPanel>()
+        .Initialize(*SkinsManager::instance()->GetSkinData("Hair_skin070"));
     Do("wait 1");
     EXPECT_FALSE(CanPress("NoThanks"));
     Do("wait 3");
@@ -199,41 +217,4 @@ TEST_F(TrophyScreens, TheStarPanelGivesItsSkinForAnAd) {
     EXPECT_EQ(driver->Count("UI_UnlockSkinWithStarsPanel"), 0);
 }
 
-//SHOTS
-TEST_F(TrophyScreens, Shots) {
-    for (std::string v : {"en", "pl", "enN", "plN"}) {
-        Close();
-        std::filesystem::remove_all(dataFolder.Path() / "services");
-        std::filesystem::remove(dataFolder.Path() / "userPreferences.dat");
-        Set(v[0] == 'p' ? "device.language=Polish" : "device.language=English");
-        Set(v.size() > 2 ? "device.screen=540x1200" : "device.screen=540x960");
-        Set(v.size() > 2 ? "device.notch=true" : "device.notch=false");
-        Start();
-        UserPreferences::Data().RODOAccepted = true;
-        UserPreferences::Save();
-        Start();
-        int n = 10;
-        auto S = [&] { Do(fmt::format("screenshot /tmp/trophies/{}_{}.png", v, n++)); };
-        Unlock({achievement_sower_of_death, achievement_hitman, achievement_perfect_polished, achievement_vorlak});
-        Manager().ProgressAchievement(achievement_billionaire, 12345);
-        Do("wait 1.9"); S();
-        Do("level Standard 1"); Unlock({achievement_empty_ball_machine}); Do("wait 4"); S();
-        UserPreferences::Save(); Start(); Do("wait 9");
-        Open(); Do("tap CabinetsTab; wait 0.3"); S(); Do("tap AchievementsTab; wait 0.3");
-        Claim(); Do("wait 1"); Claim(); Do("wait 0.55"); S(); Do("wait 1"); Claim(); Do("wait 1"); S();
-        Do("tap ClaimCabinet; wait 1"); S(); Do("tap PutOn; wait 0.5; drag 270 900 270 300; wait 2"); S();
-        Do("tap CabinetsTab; wait 0.3; tap Info; wait 0.5"); S(); Do("back; wait 0.1; back; wait 0.1");
-        Instantiate("Prefabs/UI/Achievements/TrophiesPanel"); Do("wait 1.2"); S();
-        FindInScene<TrophiesPanelController>()->ShowAchivementDesctiption(achievement_perfect_polished); Do("wait 1"); S();
-        Do("back; wait 0.5; tap Rewards; wait 1"); S(); Do("back; wait 0.5; back; wait 1");
-        Manager().UnlockAll();
-        for (auto& [id, r] : Manager().SaveDataForId) r->isRewardClaimed = true;
-        Open();
-        for (int i = 1; i < 9; ++i) { if (i == 2 || i == 6) S(); Do("tap ClaimCabinet; wait 0.5; back; wait 0.5"); }
-        Do("wait 12"); S(); Do("tap CabinetsTab; wait 0.3; drag 270 900 270 300; wait 1"); S(); Do("back");
-        Instantiate("Prefabs/UI/Achievements/StarSkinPanel").Get<UI_UnlockSkinWithStarsPanel>().Initialize(*SkinsManager::instance()->GetSkinData("Hair_skin070"));
-        Do("wait 4"); S();
-    }
-}
-//END
 }  // namespace

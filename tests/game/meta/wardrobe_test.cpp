@@ -4,7 +4,6 @@
 #include "game/meta/wardrobe/skins_menu.hpp"
 #include "game/play/game_progress.hpp"
 #include "game/play/gameplaye_helper.hpp"
-#include "game/play/tutorial_grey_out.hpp"
 #include "support/game_test.hpp"
 
 namespace game {
@@ -56,7 +55,7 @@ TEST_F(WardrobeTest, TheTutorialLeadsFromLevelNineToAWornSkin) {
     EXPECT_EQ(Worn(SkinPartType::Body), won);
     EXPECT_EQ(PlayerCurrency::Money(), 0);
     EnterLevelNine();
-    EXPECT_FALSE(FindInScene<TutorialGreyOut>()->IsGreyedOut());
+    EXPECT_THAT(ButtonNames(), testing::AllOf(Contains("Skins"), Not(Contains("Grey"))));
 }
 
 TEST_F(WardrobeTest, WithNeitherCoinsNorAdsTheTutorialTrapsNobody) {
@@ -89,7 +88,7 @@ TEST_F(WardrobeTest, ADrawForAnAdPaysOnlyWhenTheAdIsWatched) {
     OpenWith(0);
     Do("tap BallTab; tap Lottery; wait 1; tap CloseAd; wait 1");
     EXPECT_EQ(Owned(SkinPartType::Ball), 1);
-    Do("tap Lottery; wait 3.2; tap CloseAd; wait 1");
+    Do("tap Lottery; wait 4.2");
     EXPECT_EQ(driver->Count("UI_CabinetRewardPanelController"), 1);
     Restart();
     EXPECT_EQ(Owned(SkinPartType::Ball), 2);
@@ -105,7 +104,7 @@ TEST_F(WardrobeTest, AStarSkinIsListedOnceEarnedAndClaimedForAnAd) {
     for (int level = 1; level <= 4; ++level) GameProgress::instance()->SetProgress(GameMode::Standard, level, 3);
     Do("back; wait 1; tap Skins; wait 1; tap HairTab; wait 0.5; tap Skin Button skin070");
     EXPECT_THAT(ButtonNames(), Not(Contains("Lottery")));
-    Do("tap Claim; wait 3.2; tap CloseAd; wait 1; tap OnPutOnSkinButtonPressed; wait 1");
+    Do("tap Claim; wait 4.2; tap OnPutOnSkinButtonPressed; wait 1");
     EXPECT_EQ(Worn(SkinPartType::Hair), "skin070");
     Do("tap Skin Button skin000");
     EXPECT_EQ(Worn(SkinPartType::Hair), "skin000");

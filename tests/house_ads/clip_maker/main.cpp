@@ -1,10 +1,10 @@
 // Writes the MP4 that the video tests play: a ball that crosses a pitch from left to right, to a steady tone. It is a
 // program of its own so that the tests need not link FFmpeg.
-#include <cmath>
 #include <array>
-#include <string>
+#include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 
 #include "ffmpeg.hpp"
 
@@ -57,7 +57,8 @@ public:
 private:
     void Send(const AVFrame* frame) {
         Check(avcodec_send_frame(encoder.get(), frame));
-        for (const Ffmpeg<AVPacket> packet(av_packet_alloc()); avcodec_receive_packet(encoder.get(), packet.get()) == 0;) {
+        for (const Ffmpeg<AVPacket> packet(av_packet_alloc());
+             avcodec_receive_packet(encoder.get(), packet.get()) == 0;) {
             packet->stream_index = stream->index;
             av_packet_rescale_ts(packet.get(), encoder->time_base, stream->time_base);
             Check(av_interleaved_write_frame(&output, packet.get()));

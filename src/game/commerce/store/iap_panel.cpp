@@ -20,6 +20,8 @@ void UI_IAPPanel::OnCreated() {
     UpdateCoins();
 }
 
-void UI_IAPPanel::UpdateCoins() { coinsText->SetText(std::to_string(PlayerCurrency::Money())); }
+void UI_IAPPanel::UpdateCoins() {
+    coinsText->SetText(std::to_string(PlayerCurrency::Money()));
+}
 
 }  // namespace game

@@ -70,7 +70,9 @@ void LootBoxPreviewPanel::Describe(Schema<LootBoxPreviewPanel>& schema) {
         .Operation("OnCloseButtonPressed", &Self::OnCloseButtonPressed);
 }
 
-void LootBoxPreviewPanel::OnFirstFrame() { Appear(*panelAnimationsController); }
+void LootBoxPreviewPanel::OnFirstFrame() {
+    Appear(*panelAnimationsController);
+}
 
 void LootBoxPreviewPanel::InitializePanel(const LootBoxInInventory& lootBoxData, Callback<> onButtonPressedAction,
                                           LootBoxController& lootBoxController) {
@@ -98,7 +100,8 @@ void LootBoxPreviewPanel::SpawnActionButton(const LootBoxInInventory& chest, Cal
             break;
         case LootBoxInInventoryState::TimeUnboxing:
             actionButtonInstance = timeUnboxingActionButton.Instantiate(place);
-            pressedLootBoxController->RegisterToTimerValueChange({actionButtonInstance.Get(), &ActionButton::SetUnboxTime});
+            pressedLootBoxController->RegisterToTimerValueChange(
+                {actionButtonInstance.Get(), &ActionButton::SetUnboxTime});
             pressedLootBoxController->RegisterToUnboxPriceValueChange(
                 {actionButtonInstance.Get(), &ActionButton::SetUnboxPrice});
             break;
@@ -110,7 +113,9 @@ void LootBoxPreviewPanel::SpawnActionButton(const LootBoxInInventory& chest, Cal
     actionButtonInstance->SetActionOnButtonPressed({this, &LootBoxPreviewPanel::OnCloseButtonPressed});
 }
 
-void LootBoxPreviewPanel::OnCloseButtonPressed() { Disappear(*panelAnimationsController); }
+void LootBoxPreviewPanel::OnCloseButtonPressed() {
+    Disappear(*panelAnimationsController);
+}
 
 void LootBoxDropPanel::Describe(Schema<LootBoxDropPanel>& schema) {
     schema.Field("itemOrigin", &LootBoxDropPanel::itemOrigin)
@@ -121,12 +126,16 @@ void LootBoxDropPanel::Describe(Schema<LootBoxDropPanel>& schema) {
         .Operation("OnOkButtonPressed", &LootBoxDropPanel::OnOkButtonPressed);
 }
 
-void LootBoxDropPanel::OnFirstFrame() { Appear(*panelAnimationsController); }
+void LootBoxDropPanel::OnFirstFrame() {
+    Appear(*panelAnimationsController);
+}
 
 void LootBoxDropPanel::SetUpDropPanel(const ItemInfo& item) {
     ShowItem(item, *itemOrigin, moneyDropItem, gemsDropItem, skinElementDropItem);
 }
 
-void LootBoxDropPanel::OnOkButtonPressed() { Disappear(*panelAnimationsController); }
+void LootBoxDropPanel::OnOkButtonPressed() {
+    Disappear(*panelAnimationsController);
+}
 
 }  // namespace game

@@ -30,14 +30,17 @@ double SecondsSince(std::int64_t ticks) {
 }  // namespace
 
 void LootBoxUnboxingTimerPanel::Describe(Schema<LootBoxUnboxingTimerPanel>& schema) {
-    schema.Field("progressBar", &LootBoxUnboxingTimerPanel::progressBar).Field("time", &LootBoxUnboxingTimerPanel::time);
+    schema.Field("progressBar", &LootBoxUnboxingTimerPanel::progressBar)
+        .Field("time", &LootBoxUnboxingTimerPanel::time);
 }
 
 void LootBoxUnboxingTimerPanel::SetProgress(float secondsLeft, float secondsTotal) {
     progressBar->fillAmount = Progress(secondsTotal - secondsLeft, secondsTotal);
 }
 
-void LootBoxUnboxingTimerPanel::SetTime(int secondsLeft) { time->SetText(StringFormater::FormatSeconds(secondsLeft)); }
+void LootBoxUnboxingTimerPanel::SetTime(int secondsLeft) {
+    time->SetText(StringFormater::FormatSeconds(secondsLeft));
+}
 
 void LootBoxController::Describe(Schema<LootBoxController>& schema) {
     schema.Field("lootBoxPreviewPanel", &LootBoxController::lootBoxPreviewPanel)
@@ -188,7 +191,8 @@ void LootBoxSlotsManager::SetUpShelfImage(bool isServerConnection) {
     const bool hasChests = !LootBoxesManager::GetLootBoxesInInventory().empty();
     shelfImage->sprite = isServerConnection ? normalShelf : lockedShelf;
     noInternetPanel->Object().SetActive(!isServerConnection);
-    noInternetPanel->SetAnchoredPosition(Vec2(hasChests ? noInternetPanelPosWithChests : noInternetPanelPosWithoutChests));
+    noInternetPanel->SetAnchoredPosition(
+        Vec2(hasChests ? noInternetPanelPosWithChests : noInternetPanelPosWithoutChests));
 }
 
 }  // namespace game

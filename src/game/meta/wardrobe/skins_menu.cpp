@@ -82,7 +82,9 @@ void SkinsMenu::OnClosing() {
     if (auto* greyOut = FindInScene<TutorialGreyOut>()) greyOut->RevertOrderInLayer();
 }
 
-void SkinsMenu::ShowCoins() { CoinsText->SetText(std::to_string(PlayerCurrency::Money())); }
+void SkinsMenu::ShowCoins() {
+    CoinsText->SetText(std::to_string(PlayerCurrency::Money()));
+}
 
 void SkinsMenu::OnCoinsPressed() {
     AudioController::instance()->PlayButtonSound();
