@@ -32,3 +32,8 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+if(VORLAK_SANITIZE)
+    add_library(vorlak_sanitizer_support OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_support.cpp)
+    link_libraries(vorlak_sanitizer_support)
+endif()
