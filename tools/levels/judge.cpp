@@ -70,7 +70,6 @@ std::optional<Remark> Verify(Playtester& tester, LevelId level, const Plan* solu
 
 float OddsOfLuck(Playtester& tester, LevelId level, int tries) {
     constexpr float LONGEST_HESITATION = 2;
-    constexpr float SETTLING = 2;
 
     const Setup setup = tester.Inspect(level);
     engine::Random random(level.number);
@@ -80,7 +79,7 @@ float OddsOfLuck(Playtester& tester, LevelId level, int tries) {
         Result result;
         for (int shot = 0; shot < setup.goldBalls && !result.won && !result.lost; ++shot) {
             const Vec2 target{random.Range(-1.0F, 1.0F), random.Range(-1.0F, 1.0F)};
-            result = tester.Continue({{random.Range(0.0F, LONGEST_HESITATION), target * setup.view}}, SETTLING);
+            result = tester.Continue({{random.Range(0.0F, LONGEST_HESITATION), target * setup.view}}, PATIENCE);
         }
         lucky += result.won && result.stars == ALL_STARS;
     }
