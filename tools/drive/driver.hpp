@@ -66,6 +66,8 @@ public:
     /// Loads that level and returns when it can be played: always at the same moment after the load and with the same
     /// luck, so that the same commands then give the same game.
     void Level(game::GameMode mode, int absoluteLevelId);
+    /// The second half of `Level`, for a level that has just been loaded some other way.
+    void AwaitOpening();
     /// Aims at a point of the world and releases, in two frames. Touches nothing while aiming is not allowed.
     void Shoot(Vec2 worldPoint);
 

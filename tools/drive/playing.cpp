@@ -75,11 +75,14 @@ void Driver::Level(game::GameMode mode, int absoluteLevelId) {
     game::LoadingCanvasController::LoadSceneNoLoadingPanel(game::GAME_ROOM_SCENE);
     RunFrames();
     if (!Room() || !Room()->ActionsAllowed()) throw CommandError("the level cannot be played");
+    AwaitOpening();
+}
 
+void Driver::AwaitOpening() {
     RunUntilSceneIsAsOldAs(*this, TUTORIAL_READING_TIME);
-    if (auto* greyOut = FindInScene<game::TutorialGreyOut>()) greyOut->RevertOrderInLayer();
     if (std::ranges::any_of(Buttons(), ClosesTutorial)) Tap(CLOSE_TUTORIAL);
     RunUntilSceneIsAsOldAs(*this, OPENING_TIME);
+    if (auto* greyOut = FindInScene<game::TutorialGreyOut>()) greyOut->RevertOrderInLayer();
     if (!IsAimingAllowed()) throw CommandError("the level does not let the player aim");
 }
 

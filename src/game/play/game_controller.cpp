@@ -139,10 +139,15 @@ void GameController::BuildLevel() {
 
 void GameController::OfferSkins() {
     if (_gameRoomUI->skinsButton) _gameRoomUI->skinsButton->SetActive(true);
+    // The grey would hide a level's own tutorial, so it waits for that to close.
+    if (!FindTutorial()) PointAtSkinsButton();
+}
+
+void GameController::PointAtSkinsButton() {
     const bool needsPointer =
         !UserPreferences::Data().tutorialFinished &&
         !SkinsManager::instance()->AreAllSkinsUnlockedByType(SkinPartType::Body, SkinUnlockType::DEFUALT);
-    if (!needsPointer || !_gameRoomUI->skinsButton) return;
+    if (!needsPointer || !_gameRoomUI->skinsButton || !_gameRoomUI->skinsButton->IsActive()) return;
     TutorialGrey->Object().SetActive(true);
     TutorialGrey->GreyoutExceptObjects({_gameRoomUI->skinsButton});
 }
@@ -187,6 +192,7 @@ Routine GameController::OpenLevel() {
         opening = intro.Object();
     }
     while (opening) co_await NextFrame();
+    if (FindTutorial()) PointAtSkinsButton();
 
     GameActions::OnInputEnableChanged.Rise(ActionsAllowed());
     AnalyticsController::OnLevelStarted(gameData.Mode(), Level().levelId);

@@ -91,6 +91,7 @@ private:
     void TakeLevel();
     void BuildLevel();
     void OfferSkins();
+    void PointAtSkinsButton();
     void PrepareHud();
     void ShowOpenWays() const;
     const TutorialData* FindTutorial() const;

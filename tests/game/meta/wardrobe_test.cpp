@@ -20,10 +20,9 @@ struct WardrobeTest : test::GameTest {
     }
     /// As a player meets it: the driver's `level` would lift the grey-out.
     void EnterLevelNine() {
-        Provide("Levels/Level9", "from: Levels/Level2");
         GameplayeHelper::InitializeGameData(GameMode::Standard, 9);
         LoadScene("GameRoom");
-        Do("wait 2");
+        Do("wait 1; tap OnOkButtonPressed; wait 1");
     }
     std::vector<std::string> ButtonNames() {
         std::vector<std::string> names;
