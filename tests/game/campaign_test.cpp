@@ -26,7 +26,9 @@ struct CampaignTest : test::GameTest {
         const auto hasLeft = [wonAt] { return Time::SinceSceneLoad() < wonAt; };
         for (int tries = 0; tries < 60 && !driver->WaitUntil(hasLeft, 0.5); ++tries) {
             for (const PressableButton& button : driver->Buttons()) {
-                if (button.name != "Close" && button.name != "Later" && button.name != "Next" && button.name != "LoseIt") continue;
+                if (button.name != "Close" && button.name != "Later" && button.name != "Next" &&
+                    button.name != "LoseIt")
+                    continue;
                 driver->Tap(button.pixel);
                 break;
             }
@@ -57,7 +59,6 @@ TEST_F(CampaignTest, ANewPlayerWinsEveryLevelInOrderThroughTheMenus) {
         ASSERT_EQ(SceneName(), "MainMenu");
     }
     EXPECT_EQ(GameProgress::instance()->AcquiredStarsCount(), 132 * GameData::MAX_STARS);
-    for (const auto& a : UserPreferences::Data().achievements) if (!a->IsUnlocked()) fmt::print("LOCKED {} {}/{}\n", a->GPGSName, a->completionValue, a->valueNeededToUnlock); //TMP
 }
 
 }  // namespace
