@@ -57,6 +57,10 @@ bool ClosesTutorial(const PressableButton& button) {
     return std::ranges::count(button.operations, CLOSE_TUTORIAL) > 0;
 }
 
+void LiftGreyOut() {
+    if (auto* greyOut = FindInScene<game::TutorialGreyOut>()) greyOut->RevertOrderInLayer();
+}
+
 }  // namespace
 
 void Driver::Level(game::GameMode mode, int absoluteLevelId) {
@@ -79,10 +83,12 @@ void Driver::Level(game::GameMode mode, int absoluteLevelId) {
 }
 
 void Driver::AwaitOpening() {
+    LiftGreyOut();
     RunUntilSceneIsAsOldAs(*this, TUTORIAL_READING_TIME);
     if (std::ranges::any_of(Buttons(), ClosesTutorial)) Tap(CLOSE_TUTORIAL);
     RunUntilSceneIsAsOldAs(*this, OPENING_TIME);
-    if (auto* greyOut = FindInScene<game::TutorialGreyOut>()) greyOut->RevertOrderInLayer();
+    // On a level with a tutorial it has only just begun.
+    LiftGreyOut();
     if (!IsAimingAllowed()) throw CommandError("the level does not let the player aim");
 }
 
