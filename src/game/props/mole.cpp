@@ -77,7 +77,7 @@ void MoleController::HideMole(bool onHit) {
 
 void MoleController::MovingMoleTween(float height) {
     moleBody->SetSize({moleBody->Size().x, height});
-    moleUpperBody->SetPosition(moleBody->Object().Position() + Object().Up() * (height - HEAD_DEPTH));
+    moleUpperBody->SetLocalPosition(moleBody->Object().LocalPosition() + Vec2(0, height - HEAD_DEPTH));
 }
 
 void MoleController::OnMoleHideCompleted() {
