@@ -85,10 +85,13 @@ void Driver::Level(game::GameMode mode, int absoluteLevelId) {
 void Driver::AwaitOpening() {
     LiftGreyOut();
     RunUntilSceneIsAsOldAs(*this, TUTORIAL_READING_TIME);
-    if (std::ranges::any_of(Buttons(), ClosesTutorial)) Tap(CLOSE_TUTORIAL);
+    if (std::ranges::any_of(Buttons(), ClosesTutorial)) {
+        Tap(CLOSE_TUTORIAL);
+        // The grey-out has waited for the tutorial to close.
+        WaitUntil(IsAimingAllowed, OPENING_TIME);
+        LiftGreyOut();
+    }
     RunUntilSceneIsAsOldAs(*this, OPENING_TIME);
-    // On a level with a tutorial it has only just begun.
-    LiftGreyOut();
     if (!IsAimingAllowed()) throw CommandError("the level does not let the player aim");
 }
 

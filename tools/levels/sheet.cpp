@@ -26,7 +26,8 @@ void AddPaths(const std::vector<Witness::Path>& paths) {
 }
 
 void AddCaption(std::string text) {
-    const Vec2 bottom(0, 0.9F - Camera::Main()->HalfExtents().y);
+    // Left of the middle, clear of the skins button.
+    const Vec2 bottom(-1.6F, 0.9F - Camera::Main()->HalfExtents().y);
     auto& caption = CreateObject("Caption", {.position = bottom}).Add<TextMesh>();
     caption.style = {.size = 110, .outline = 0.1F};
     caption.sortingOrder = ON_TOP;
