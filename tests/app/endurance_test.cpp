@@ -60,8 +60,6 @@ TEST_F(Endurance, RandomPlayWithAllAdsLogsNoErrorForANewcomerOrAVeteran) {
     UserPreferences::Save();
     Start();
     Do("monkey 2 60; level Standard 5; monkey 3 60");
-    // A listed level that has no file is reported by Levels.EverySolutionWins.
-    log.TakeError("there is no resource 'Levels");
 }
 
 TEST_F(Endurance, AKillWhileSavingLeavesTheStateBeforeOrAfter) {
