@@ -12,11 +12,18 @@
 
 namespace engine {
 
+/// A template, so that it can hold a value of a class that is still being defined.
+template <class Value>
+struct Keyed {
+    std::string key;
+    Value value;
+};
+
 /// A JSON value whose objects keep their keys in order. Reading never fails: what is missing or of another kind gives
 /// the fallback, as in `reply["ad"]["weight"].Or(1)`. For whole records see json_record.hpp.
 class Json {
 public:
-    struct Member;
+    using Member = Keyed<Json>;
     using Array = std::vector<Json>;
     using Object = std::vector<Member>;
 
@@ -72,11 +79,6 @@ private:
     void WriteTo(std::string& text) const;
 
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> value;
-};
-
-struct Json::Member {
-    std::string key;
-    Json value;
 };
 
 }  // namespace engine
