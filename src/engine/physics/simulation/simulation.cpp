@@ -80,8 +80,8 @@ void Simulation::PreSolve(b2Contact* contact, const b2Manifold*) {
 void Simulation::PostSolve(b2Contact* contact, const b2ContactImpulse*) {
     ricochets.AfterSolving(*contact);
     // Two bodies that the solver has just kept apart cannot pass through each other before the step ends. Without this,
-    // the continuous pass would look at every resting pair again after each impact, and a full level would cost far more
-    // than its objects. Continuous bodies keep the pass, and the next step enables the contact again.
+    // the continuous pass would look at every resting pair again after each impact, and a full level would cost far
+    // more than its objects. Continuous bodies keep the pass, and the next step enables the contact again.
     if (!contact->GetFixtureA()->GetBody()->IsBullet() && !contact->GetFixtureB()->GetBody()->IsBullet()) {
         contact->SetEnabled(false);
     }
