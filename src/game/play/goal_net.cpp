@@ -81,9 +81,10 @@ void BallTarget::OnContactBegin(const Contact& contact) {
 // The ball may be destroyed during any of the waits; the goal goes on without it.
 Routine BallTarget::CatchBall(Ref<BallBehaviour> ball, Vec2 point, Vec2 direction) {
     ball->Body().SetSimulated(false);
-    if (const Ref<ParticleDetacher> burst = std::exchange(goalParticles, nullptr)) {
-        burst->Object().SetPosition(gateRenderer->Bounds().Center());
-        burst->PlayAndDetach();
+    // Detached, the burst lives on its own for a while, and a second catch in that time plays it again.
+    if (goalParticles) {
+        goalParticles->Object().SetPosition(gateRenderer->Bounds().Center());
+        goalParticles->PlayAndDetach();
     }
     RotateGate(true);
     co_await Seconds(catchWait);

@@ -60,7 +60,7 @@ void TutorialHand::StopHand() {
 Routine TutorialHand::ShowGesture() {
     handImage->GetRect().SetAnchoredPosition(initPosition);
     co_await Seconds(FIRST_GESTURE_DELAY);
-    const TweenOptions drag{.time = handMoveDuration, .ease = Ease::InOutSine};
+    const TweenOptions drag{.time = handMoveDuration};
     while (true) {
         co_await Fade(1);
         co_await Scale(scaleWhenDragging);
@@ -73,12 +73,12 @@ Routine TutorialHand::ShowGesture() {
 }
 
 TweenHandle TutorialHand::Fade(float alpha) {
-    return Tween(handImage->Alpha(), alpha, {.time = fadeDuration, .ease = Ease::OutQuad},
+    return Tween(handImage->Alpha(), alpha, {.time = fadeDuration},
                  [this](float value) { handImage->SetAlpha(value); });
 }
 
 TweenHandle TutorialHand::Scale(float scale) {
-    return Tween(handImage->Object().LocalScale().x, scale, {.time = scaleChangeDuration, .ease = Ease::OutQuad},
+    return Tween(handImage->Object().LocalScale().x, scale, {.time = scaleChangeDuration},
                  [this](float value) { handImage->Object().SetLocalScale(value); });
 }
 

@@ -1,4 +1,6 @@
+#include "game/play/ball.hpp"
 #include "game/play/bonus/bonus_game_controller.hpp"
+#include "game/props/rocket.hpp"
 #include "support/level_test.hpp"
 
 namespace game {
@@ -8,6 +10,9 @@ class BonusStage : public test::LevelTest {
 protected:
     void Open(int index) {
         Start();
+        Load(index);
+    }
+    void Load(int index) {
         Provide("Scenes/Bonus", fmt::format(R"(
 from: Prefabs/Bonus/BonusRoom
 overrides:
@@ -42,6 +47,15 @@ TEST_F(BonusStage, PaysTheCoinsThatTheBallTouchedWhenItIsGone) {
         Restart();
         EXPECT_EQ(StateOf("money"), money + collected);
     }
+}
+
+TEST_F(BonusStage, StartsWithTheEndOfLevelLimitsOnBallsAndRocketsLifted) {
+    Start();
+    BallBehaviour::DESTROY_BULLETS = true;
+    RocketBehaviour::DESTROY_ROCKETS = true;
+    Load(0);
+    EXPECT_FALSE(*BallBehaviour::DESTROY_BULLETS);
+    EXPECT_FALSE(*RocketBehaviour::DESTROY_ROCKETS);
 }
 
 TEST_F(BonusStage, FollowsTheTenthAndTwentiethLevelsWhileThereAreStages) {

@@ -9,6 +9,7 @@
 #include "game/foundation/user_preferences.hpp"
 #include "game/play/ball.hpp"
 #include "game/play/grenade.hpp"
+#include "game/props/rocket.hpp"
 #include "game/screens/main_menu_controller.hpp"
 
 namespace game {
@@ -38,6 +39,7 @@ void BonusGameController::OnCreated() {
 
     cameraData->Fit(*mainCamera, bonusLevelsLibrary->GetLevelToSpawn().Instantiate().levelSize);
     BallBehaviour::DESTROY_BULLETS = false;
+    RocketBehaviour::DESTROY_ROCKETS = false;
 }
 
 Routine BonusGameController::OpenStage() {
