@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <glm/common.hpp>
 
 #include "desktop/sdl_painter.hpp"
 

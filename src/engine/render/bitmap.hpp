@@ -15,6 +15,8 @@ using platform::Pixel;
 /// `color` multiplied by its own opacity.
 inline Pixel ToPixel(Color color) {
     const float opacity = Clamp01(color.a) * UINT8_MAX;
+    // The value is never negative, so adding a half before truncating rounds to nearest.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     const auto channel = [opacity](float value) { return static_cast<std::uint8_t>(Clamp01(value) * opacity + 0.5F); };
     return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
 }

@@ -38,8 +38,9 @@ Asset<FolderListing> ListFolder(const std::string& folder) {
 Sprite::Sprite(std::shared_ptr<Texture> texture) {
     if (!texture) return;
     const Vec2 size = texture->Size();
+    std::string name = texture->name;
     source = std::make_shared<SpriteSource>(
-        SpriteSource{.name = texture->name, .size = size, .pivot = size / 2.0F, .texture = std::move(texture)});
+        SpriteSource{.name = std::move(name), .size = size, .pivot = size / 2.0F, .texture = std::move(texture)});
 }
 
 Sprite Sprite::Load(std::string_view path) {

@@ -83,6 +83,7 @@ std::optional<Bitmap> RasteriseSvg(std::string_view svg, Vec2 size, glm::ivec2 p
         return true;
     };
     std::vector<std::future<bool>> bands;
+    bands.reserve(bandCount);
     for (int index = 0; index < bandCount; ++index) bands.push_back(std::async(std::launch::async, drawBand, index));
     bool complete = true;
     for (std::future<bool>& band : bands) complete &= band.get();
