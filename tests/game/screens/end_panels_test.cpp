@@ -19,10 +19,10 @@ constexpr auto FIRST_STAR_SKIN = "Hair_skin070";
 
 class EndPanelsTest : public test::GameTest {
 protected:
-    /// The first two levels are one straight kick, whatever the game's own come to be.
+    /// The first two levels, and the first hard one, are one straight kick, whatever the game's own come to be.
     void StartGame() {
         Start();
-        for (const auto* level : {"Levels/Level1", "Levels/Level2"}) {
+        for (const auto* level : {"Levels/Level1", "Levels/Level2", "LevelsHard/LevelHard1"}) {
             Provide(level, R"(
 from: Prefabs/Level
 children:
@@ -184,6 +184,30 @@ TEST_F(EndPanelsTest, ASkinStaysOnOfferWithoutAdsUntilItIsLetGo) {
     EXPECT_THAT(UserPreferences::Data().skippedSkinsIds, ElementsAre(FIRST_STAR_SKIN));
     WinFirstLevel();
     EXPECT_NE(FindInScene<UI_WinPanel>()->SkinToUnlock->id, FIRST_STAR_SKIN);
+}
+
+TEST_F(EndPanelsTest, OnlyTheStarsOfTheRunPopAndOutsideTheStandardModeTheyChooseThePose) {
+    struct Case {
+        int misses;
+        std::vector<std::string> chimes;
+        std::string pose;
+    };
+    StartGame();
+    for (const Case& c : {Case{0, {"Star1", "Star2", "Star3"}, "win_3_stars"},
+                          Case{1, {"Star1", "Star2"}, "win_1_2_stars"}, Case{2, {"Star1"}, "menu_idle"}}) {
+        const std::size_t before = Speakers().Played().size();
+        Do("level Hard 1");
+        for (int shot = 0; shot < c.misses; ++shot) Do("shoot -8 0; wait 2");
+        Do("shoot 2 -9.5");
+        ASSERT_TRUE(RunUntil([] { return FindInScene<UI_WinPanel>() != nullptr; }));
+        Do("wait 3");
+        std::vector<std::string> chimes = Speakers().Played();
+        chimes.erase(chimes.begin(), chimes.begin() + static_cast<std::ptrdiff_t>(before));
+        std::erase_if(chimes, [](const std::string& sound) { return !sound.starts_with("Star"); });
+        EXPECT_EQ(chimes, c.chimes) << c.misses << " missed";
+        EXPECT_EQ(Pose(), c.pose) << c.misses << " missed";
+        EXPECT_FALSE(FindObjectNamed("SkinPanel")) << "the skin offer is for the standard mode";
+    }
 }
 
 TEST_F(EndPanelsTest, TheCharacterRunsAlongTheLevelStrip) {
