@@ -31,8 +31,17 @@ int CountStandardLevels(int worldId, int leastStars) {
     }));
 }
 
+// Over the catalogue's levels, so a stored entry that no level has any more counts for nothing.
 int StarsIn(GameMode mode) {
-    return GameProgress::instance()->GetProgress(mode)->GetStarsInMode();
+    GameModeProgress& progress = *GameProgress::instance()->GetProgress(mode);
+    const GameModeData& catalogue = *GameModeDataManager::instance()->GetGameModeData(mode);
+    int stars = 0;
+    for (const WorldData& world : catalogue.GetWorlds()) {
+        for (const LevelData* level : catalogue.GetWorldLevels(world.worldId)) {
+            stars += progress.GetLevelStatus(level->absoluteLevelId).levelScore;
+        }
+    }
+    return stars;
 }
 
 }  // namespace

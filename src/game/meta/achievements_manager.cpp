@@ -114,30 +114,32 @@ void AchievementsManager::FinishLoading() {
 void AchievementsManager::ProgressAchievement(std::string_view id, float value) {
     if (AchievementSaveData* record = FindLocked(id)) {
         LogReporting();
-        Change(*record, record->completionValue + value);
+        Change(*record, record->completionValue + value, true);
     }
 }
 
 void AchievementsManager::SetAchievementProgress(std::string_view id, float value) {
     if (AchievementSaveData* record = FindLocked(id)) {
         LogReporting();
-        Change(*record, value);
+        Change(*record, value, true);
     }
 }
 
 void AchievementsManager::UnlockAchievement(std::string_view id) {
-    if (AchievementSaveData* record = FindLocked(id)) Change(*record, record->valueNeededToUnlock);
+    // The record is shared with the player's data already, so there is nothing to hand over.
+    if (AchievementSaveData* record = FindLocked(id)) Change(*record, record->valueNeededToUnlock, false);
 }
 
-void AchievementsManager::Change(AchievementSaveData& record, float completionValue) {
+void AchievementsManager::Change(AchievementSaveData& record, float completionValue, bool markForSaving) {
     record.completionValue = completionValue;
     record.UpdateProgressDate();
-    needSave = true;
     if (Services().IsSignedIn()) Report(record);
-    if (!record.IsUnlocked()) return;
-    if (const AchievementDefinition* definition = achievementsLibrary->GetAchievementDefinition(record.GPGSId)) {
-        OnAchivementUnlock.Raise(record, *definition);
+    if (record.IsUnlocked()) {
+        if (const AchievementDefinition* definition = achievementsLibrary->GetAchievementDefinition(record.GPGSId)) {
+            OnAchivementUnlock.Raise(record, *definition);
+        }
     }
+    if (markForSaving) needSave = true;
 }
 
 void AchievementsManager::RevealAchievement(std::string_view id) {

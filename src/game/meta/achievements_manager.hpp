@@ -60,7 +60,7 @@ private:
     std::shared_ptr<AchievementSaveData> FindRecord(std::string_view id) const;
     AchievementSaveData& AddRecord(const AchievementDefinition& definition);
     AchievementSaveData* FindLocked(std::string_view id) const;
-    void Change(AchievementSaveData& record, float completionValue);
+    void Change(AchievementSaveData& record, float completionValue, bool markForSaving);
 
     std::unique_ptr<IAchievementsSaveLoadService> saveLoadService;
     AchievementRecords saveData;

@@ -128,7 +128,9 @@ TEST_F(Achievements, EachEventAdvancesItsOwnAndNoOthers) {
          {}},
         {[] { Score(GameMode::Puzzle, 1, 3), Score(GameMode::Puzzle, 2, 1), Win(GameMode::Puzzle, 2, 4); },
          {{"puzzle_master", 4}}},
-        {[] { Score(GameMode::Hard, 1, 2), Win(GameMode::Hard, 1, 3); }, {{"tough_nut", 2}}},
+        // Stars stored for a level that the catalogue no longer has do not count.
+        {[] { Score(GameMode::Hard, 1, 2), Score(GameMode::Hard, 99, 3), Win(GameMode::Hard, 1, 3); },
+         {{"tough_nut", 2}}},
         {[] { Score(GameMode::Grenades, 1, 1), Win(GameMode::Grenades, 1, 4); }, {{"throwin_master", 1}}},
         {[] {
              Score(GameMode::Standard, 1, 3), Score(GameMode::Standard, 2, 1),
