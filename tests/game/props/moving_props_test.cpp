@@ -110,9 +110,10 @@ TEST_F(Ropes, FadeAwayWithTheDroneThatHeldThem) {
 
 TEST_F(Ropes, BreakableJointsGiveWayOnlyAboveTheirBreakForce) {
     // One link of mass 4 under a pin: the pin holds the link's weight and the load's, 9.81 x (4 + mass).
-    const std::tuple<std::string_view, float, bool> cases[] = {
-        {"BreakableJoints: true", 5, true}, {"BreakableJoints: true", 7, false},
-        {"BreakableJoints: true, BreakForce: 130", 7, true}, {"BreakableJoints: false", 40, true}};
+    const std::tuple<std::string_view, float, bool> cases[] = {{"BreakableJoints: true", 5, true},
+                                                               {"BreakableJoints: true", 7, false},
+                                                               {"BreakableJoints: true, BreakForce: 130", 7, true},
+                                                               {"BreakableJoints: false", 40, true}};
     for (const auto& [keys, mass, holds] : cases) {
         SceneObject& level = Place(fmt::format(R"(children:
           - {{from: Prefabs/Props/Chain, nodes: [[0, 9], [0, 8.6]], load: Load, Rope: {{{}}}}}
