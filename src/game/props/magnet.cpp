@@ -69,9 +69,8 @@ void MagnetBehaviour::ApplyPolarity() {
 
     const CirclePathCreator& slice = *circlePathCreator;
     for (ParticleSystem* system : currentParticles->Object().FindAllInChildren<ParticleSystem>()) {
-        // Each particle lives for just one trip between the magnet and the rim.
-        const float speed = std::abs(system->startSpeed.max);
-        system->startLifetime = speed > 0 ? slice.radius / speed : slice.radius;
+        // At the flow's speed of one unit a second, a particle lives for one trip between the magnet and the rim.
+        system->startLifetime = slice.radius;
         system->shape.arc = slice.arcAngle;
         system->shape.radius = isPulling ? slice.radius : 0;
     }

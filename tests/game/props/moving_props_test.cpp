@@ -108,6 +108,25 @@ TEST_F(Ropes, FadeAwayWithTheDroneThatHeldThem) {
     EXPECT_LT(Named("Boulder").Position().y, 0);
 }
 
+TEST_F(Ropes, BreakableJointsGiveWayOnlyAboveTheirBreakForce) {
+    // One link of mass 4 under a pin: the pin holds the link's weight and the load's, 9.81 x (4 + mass).
+    const std::tuple<std::string_view, float, bool> cases[] = {{"BreakableJoints: true", 5, true},
+                                                               {"BreakableJoints: true", 7, false},
+                                                               {"BreakableJoints: true, BreakForce: 130", 7, true},
+                                                               {"BreakableJoints: false", 40, true}};
+    for (const auto& [keys, mass, holds] : cases) {
+        SceneObject& level = Place(fmt::format(R"(children:
+          - {{from: Prefabs/Props/Chain, nodes: [[0, 9], [0, 8.6]], load: Load, Rope: {{{}}}}}
+          - {{name: Load, at: [0, 7.7], RigidBody: {{mass: {}}}, CircleCollider: {{radius: 0.9}}}})",
+                                               keys, mass));
+        const SceneObject& load = Named("Load");
+        RunFor(2);
+        EXPECT_EQ(Distance(load.Position(), {0, 7.7F}) < 0.05, holds) << keys << ", mass " << mass;
+        level.Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(Pillars, CycleAndCarryAnEnemyUpAndDownUnharmed) {
     const auto& pillar = Place("{from: Prefabs/Props/Pillar}").Get<Collider>();
     const Ref<SceneObject> rider = Place("{from: Prefabs/Enemies/Standard, at: [0, 1.01]}");
