@@ -32,9 +32,10 @@ public:
         : lead(Melody(section.lead, barSeconds, section.theme.melody)),
           barSeconds(barSeconds),
           harmony(ReadSteps(section.theme.chords)) {
-        // The tune closes on one held chord, over which the drum fill leads into whichever tune follows.
+        // The tune closes on one chord held to the bar line, over which the drum fill leads into whichever tune
+        // follows.
         const Groove lastChord{section.groove.chordInstrument,
-                               "x - - - - - - .",
+                               "x - - - - - - -",
                                "1",
                                {{BassDrum() + Cymbal(), "x"}, {HiHat(), ". x x x"}}};
         for (int bar = 0; bar < BARS_PER_SECTION; ++bar) {

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "game/foundation/game_actions.hpp"
 #include "game/foundation/globals.hpp"
 #include "game/foundation/player_currency.hpp"
@@ -36,6 +38,24 @@ TEST_F(GameRoom, AWinOutlastsARestartOfTheApp) {
     EXPECT_EQ(StateOf("money"), 800);
     EXPECT_EQ(StarsOf(1), 3);
     EXPECT_EQ(UserPreferences::Data().levelsCompleted, 1);
+}
+
+TEST_F(GameRoom, MufflesTheMusicUntilThePlayerIsBackInTheMenu) {
+    const auto musicCutoff = [] {
+        const auto playing = std::ranges::find_if(Speakers().voices | std::views::reverse, [](const auto& voice) {
+            return !voice.stopped &&
+                   (voice.name == "KickOff" || voice.name == "BeachBall" || voice.name == "Floodlights");
+        });
+        return playing == Speakers().voices.rend() ? -1.0F : playing->mix.lowPassCutoff;
+    };
+    Start();
+    EXPECT_EQ(musicCutoff(), 0);
+    Do("level Standard 1");
+    EXPECT_GT(musicCutoff(), 0);
+    EXPECT_LT(musicCutoff(), 2500);
+    Do("tap OnBackToMainMenu");
+    WaitForScene("MainMenu");
+    EXPECT_EQ(musicCutoff(), 0);
 }
 
 TEST_F(GameRoom, BallsLeftMakeTheStarsAndOnlyNewStarsArePaid) {

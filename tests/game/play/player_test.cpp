@@ -72,14 +72,28 @@ TEST_F(Player, TheGrenadeFollowsTheDotsAndItsForceHasALimit) {
     driver->Press(PixelOf({0, -4}));
     Do("wait 0.5");
     EXPECT_EQ(Figure().timeScale, 0);
-    const auto dots = Named("Arc").Children();
+    std::vector<Vec2> dots;
+    for (const SceneObject* dot : Named("Arc").Children()) dots.push_back(dot->Position());
     ASSERT_EQ(dots.size(), 20);
-    const Vec2 afterOneSecond = dots.back()->Position();
 
     driver->Release(PixelOf({0, -4}));
     EXPECT_EQ(FindObjectNamed("HeldGrenade"), nullptr);
-    Do("wait 1");
-    EXPECT_LT(Distance(FindInScene<GrenadeBehaviour>()->Object().Position(), afterOneSecond), 0.25);
+    std::vector<Vec2> flight;
+    for (int frame = 0; frame <= 66; ++frame, driver->RunFrames()) {
+        flight.push_back(FindInScene<GrenadeBehaviour>()->Object().Position());
+    }
+    EXPECT_LT(Distance(flight.at(60), dots.back()), 0.25);
+    // Every dot lies on the path that the grenade then flies.
+    for (const Vec2 dot : dots) {
+        float nearest = 99;
+        for (std::size_t i = 1; i < flight.size(); ++i) {
+            const Vec2 from = flight[i - 1];
+            const Vec2 way = flight[i] - from;
+            const float along = Clamp01(Dot(dot - from, way) / std::max(Dot(way, way), 1e-6F));
+            nearest = std::min(nearest, Distance(dot, from + way * along));
+        }
+        EXPECT_LT(nearest, 0.1) << dot.x << ", " << dot.y;
+    }
     EXPECT_GT(std::ranges::count_if(Named("LastThrow").Children(), &SceneObject::IsActive), 10);
     EXPECT_THAT(Figure().AnimationName(), testing::StartsWith("gameroom_idle"));
 

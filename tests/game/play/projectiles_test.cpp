@@ -22,6 +22,26 @@ TEST_F(Ball, LeavesAWallAsLightLeavesAMirrorAtFullSpeed) {
     EXPECT_NEAR(std::abs(Named("WallHit").Angle()), 180, 0.1);
 }
 
+TEST_F(Ball, IsDrawnEvenlyAlongItsLineAtSixtyFramesASecond) {
+    const Vec2 start{-5, -20};
+    const Vec2 direction = Normalized(Vec2(0.3F, 1));
+    const auto ball = Kick(start, start + direction);
+    // It leaves the foot on the first physics step, which may come a frame late.
+    RunFrames(2);
+    const double stepped = Time::SinceSceneLoad();
+    std::vector<Vec2> drawn;
+    for (int frame = 0; frame <= 60; ++frame, RunFrames()) drawn.push_back(ball->Object().DrawnPose().Position());
+    ASSERT_NEAR(Time::SinceSceneLoad() - stepped, 50 * Time::PHYSICS_STEP, 0.02);
+
+    // Two physics steps fall on five frames of six: drawn unblended, one frame in six would stand still.
+    for (std::size_t frame = 1; frame < drawn.size(); ++frame) {
+        SCOPED_TRACE(frame);
+        const Vec2 moved = drawn[frame] - drawn[frame - 1];
+        EXPECT_NEAR(Length(moved), 35.0F / 60, 0.01);
+        EXPECT_NEAR(Cross(direction, drawn[frame] - start), 0, 0.001);
+    }
+}
+
 TEST_F(Ball, EndsOnItsThirtiethContactOrSoonerOnceBallsAreCalledIn) {
     Place("{at: [3, 0], BoxCollider: {size: [1, 30]}}");
     Place("{at: [-3, 0], BoxCollider: {size: [1, 30]}}");
