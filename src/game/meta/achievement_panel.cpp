@@ -31,6 +31,7 @@ void UI_AchievementPanelController::Describe(Schema<Self>& schema) {
     schema.Field("ListOfCabinets", &Self::ListOfCabinets)
         .Field("ListOfAchievements", &Self::ListOfAchievements)
         .Field("AchievementsLayoutGroup", &Self::AchievementsLayoutGroup)
+        .Field("trophyPlaceSound", &Self::trophyPlaceSound)
         .Field("scroll", &Self::scroll)
         .Field("ShadowPanel", &Self::ShadowPanel)
         .Field("ScalableContent", &Self::ScalableContent)
@@ -229,7 +230,10 @@ void UI_AchievementPanelController::AwaitTrophy(const AchievementDefinition& def
 
 Routine UI_AchievementPanelController::LandTrophyAfter(float seconds) {
     co_await Seconds(seconds);
-    if (achievementToClaim) GameActions::OnAchievementRewardClaimed.Raise(*achievementToClaim);
+    if (achievementToClaim) {
+        if (trophyPlaceSound) trophyPlaceSound->Play();
+        GameActions::OnAchievementRewardClaimed.Raise(*achievementToClaim);
+    }
     ShowUnlockedCount();
 }
 

@@ -55,6 +55,8 @@ private:
     Ref<CanvasGroup> ShadowPanel;
     Ref<UiRect> ScalableContent;
     Ref<UiRect> TopPanel;
+    /// Optional: a claimed trophy lands in its slot.
+    Ref<AudioSource> trophyPlaceSound;
     Template<UI_CabinetController> smallCabinetPrefab;
     Template<UI_CabinetController> bigCabinetPrefab;
     Template<UI_AchievementElementController> unlockedElementPrefab;

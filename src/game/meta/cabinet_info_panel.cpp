@@ -1,6 +1,7 @@
 #include "game/meta/cabinet_info_panel.hpp"
 
 #include "game/foundation/language_controller.hpp"
+#include "game/foundation/sound_players.hpp"
 #include "game/meta/achievements_manager.hpp"
 #include "game/meta/cabinets.hpp"
 
@@ -12,6 +13,7 @@ void UI_CabinetInfoPanelController::Describe(Schema<UI_CabinetInfoPanelControlle
         .Field("cabinetName", &Self::cabinetName)
         .Field("scrollListTransform", &Self::scrollListTransform)
         .Field("listOfAchievementsTransform", &Self::listOfAchievementsTransform)
+        .Field("closeSound", &Self::closeSound)
         .Operation("OnCloseButtonPressed", &Self::OnCloseButtonPressed);
 }
 
@@ -25,6 +27,11 @@ void UI_CabinetInfoPanelController::InitializePanel(const CabinetData& cabinetDa
     }
     listOfAchievementsTransform->RebuildLayout();
     scrollListTransform->SetHeight(std::min(scrollListTransform->Height(), listOfAchievementsTransform->Height()));
+}
+
+void UI_CabinetInfoPanelController::OnCloseButtonPressed() {
+    if (closeSound) AudioIndividualPlayer::CreateIndividualPlayer(*closeSound);
+    Object().Destroy();
 }
 
 void UI_CabinetInfoPanelController::OnBackAction() {

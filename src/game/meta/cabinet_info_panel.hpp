@@ -13,7 +13,7 @@ public:
     static void Describe(Schema<UI_CabinetInfoPanelController>& schema);
 
     void InitializePanel(const CabinetData& cabinetData);
-    void OnCloseButtonPressed() { Object().Destroy(); }
+    void OnCloseButtonPressed();
     void OnBackAction() override;
 
 private:
@@ -24,6 +24,8 @@ private:
     /// Shrinks to a list that is shorter than itself.
     Ref<UiRect> scrollListTransform;
     Ref<UiRect> listOfAchievementsTransform;
+    /// Optional; on an object of its own, as it outlives the panel.
+    Ref<AudioSource> closeSound;
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@ void CoinsForAdsButtonController::Describe(Schema<CoinsForAdsButtonController>& 
     using Self = CoinsForAdsButtonController;
     schema.Field("CoinsAmount", &Self::CoinsAmount)
         .Field("adsPrizes", &Self::adsPrizes)
+        .Field("coinsSound", &Self::coinsSound)
         .Operation("OnButtonPressed", &Self::OnButtonPressed)
         .Require([](const Self& offer) { return !offer.adsPrizes.empty(); }, "it needs at least one prize");
 }
@@ -50,6 +51,7 @@ void CoinsForAdsButtonController::OnButtonPressed() {
 
 void CoinsForAdsButtonController::GrantCoins() {
     PlayerCurrency::AddMoney(Prize());
+    if (coinsSound) coinsSound->Play();
     ++UserPreferences::Data().coinsAdsWatched;
     UserPreferences::Save();
     ShowPrize();

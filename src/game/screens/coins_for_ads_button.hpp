@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/prelude.hpp"
 
@@ -23,6 +24,8 @@ private:
     /// The last one repeats.
     std::vector<int> adsPrizes;
     Ref<UiButton> button;
+    /// Optional: the coins pouring in.
+    Ref<AudioSource> coinsSound;
 };
 
 }  // namespace game

@@ -83,6 +83,22 @@ TEST_F(WardrobeTest, DrawsGetDearerUntilOnlyStarAndCabinetSkinsAreLeft) {
     EXPECT_EQ(PlayerCurrency::Money(), 4900);
 }
 
+TEST_F(WardrobeTest, ADrawPaysWinsAndIsPutOnEachWithOneSound) {
+    OpenWith(10000);
+    const auto heard = [this, from = Speakers().Played().size()](std::string_view clip) {
+        const std::vector<std::string> played = Speakers().Played();
+        return std::count(played.begin() + static_cast<std::ptrdiff_t>(from), played.end(), clip);
+    };
+    Do("tap Lottery; wait 1");
+    EXPECT_EQ(heard("CoinTick"), 1);
+    EXPECT_EQ(heard("LotteryWin"), 1);
+    EXPECT_EQ(heard("SkinUnlocked"), 0) << "the draw has a win of its own";
+    Do("tap OnPutOnSkinButtonPressed; wait 1");
+    EXPECT_EQ(heard("SkinEquip"), 1) << "the pop-up and the menu both put it on";
+    Do("tap Skin Button skin000; wait 0.5; tap Skin Button skin000; wait 0.5");
+    EXPECT_EQ(heard("SkinEquip"), 2) << "the skin already worn is not put on again";
+}
+
 TEST_F(WardrobeTest, ADrawForAnAdPaysOnlyWhenTheAdIsWatched) {
     OpenWith(0);
     Do("tap BallTab; tap Lottery; wait 1; tap CloseAd; wait 1");

@@ -76,6 +76,15 @@ TEST_F(EndPanelsTest, ANewPlayerTapsThroughTheFirstLevelToTheSecond) {
     EXPECT_EQ(Level(), 2);
 }
 
+TEST_F(EndPanelsTest, ALossIsWhistledOffAndGroanedAtOnce) {
+    StartGame();
+    LoseFirstLevel();
+    const std::vector<std::string> played = Speakers().Played();
+    EXPECT_EQ(std::ranges::count(played, "FinalWhistle"), 1);
+    EXPECT_EQ(std::ranges::count(played, "CrowdGroan"), 1);
+    EXPECT_EQ(std::ranges::count(played, "Lose"), 0) << "the sad horn is the referee's panel's";
+}
+
 TEST_F(EndPanelsTest, ALostLevelIsRestartedOrSkippedForAnAdWatchedToItsEnd) {
     Set("ads.interstitial=true");
     StartGame();

@@ -12,7 +12,8 @@ using platform::StoreFailure;
 using platform::StoreProduct;
 
 void IAPController::Describe(Schema<IAPController>& schema) {
-    schema.Operation("BuyProduct", &IAPController::BuyProduct)
+    schema.Field("purchaseSound", &IAPController::purchaseSound)
+        .Operation("BuyProduct", &IAPController::BuyProduct)
         .Operation("RestorePurchases", &IAPController::RestorePurchases);
 }
 
@@ -81,6 +82,7 @@ void IAPController::ProcessPurchase(const StoreProduct& purchase) {
     if (!product) return LogError("ProcessPurchase: FAIL. Unrecognized product: {}", id);
 
     product->Consume();
+    if (purchaseSound) purchaseSound->Play();
     OnIAPBought.Raise(*product);
     UserPreferences::Save();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_source.hpp"
 #include "game/commerce/store/iap_products.hpp"
 #include "game/prelude.hpp"
 
@@ -28,6 +29,9 @@ private:
     void OnInitialized();
     void OnInitializeFailed(platform::StoreFailure reason);
     void ProcessPurchase(const platform::StoreProduct& purchase);
+
+    /// Optional: sounds when a purchase goes through.
+    Ref<AudioSource> purchaseSound;
     void OnPurchaseFailed(const platform::StoreProduct& product, platform::PurchaseFailure reason);
 
     /// Set when the service has reported that it is ready.

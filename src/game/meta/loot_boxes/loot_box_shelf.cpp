@@ -50,6 +50,7 @@ void LootBoxController::Describe(Schema<LootBoxController>& schema) {
         .Field("unboxButton", &LootBoxController::unboxButton)
         .Field("openArrow", &LootBoxController::openArrow)
         .Field("unboxingTimer", &LootBoxController::unboxingTimer)
+        .Field("unlockSound", &LootBoxController::unlockSound)
         .Operation("OnLootBoxPressed", &LootBoxController::OnLootBoxPressed);
 }
 
@@ -148,6 +149,7 @@ void LootBoxController::UnboxingCompleted() {
     LootBox().state = State::ReadyToOpen;
     UserPreferences::Save();
     SetUpLootBoxAppearance(true);
+    if (unlockSound) unlockSound->Play();
     if (lootBoxPreviewPanelController) lootBoxPreviewPanelController->UpdatePanel(LootBox(), ActionForState());
 }
 

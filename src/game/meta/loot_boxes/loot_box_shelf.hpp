@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_source.hpp"
 #include "game/meta/loot_boxes/loot_box_panels.hpp"
 
 namespace game {
@@ -56,6 +57,8 @@ private:
     Ref<SceneObject> unboxButton;
     Ref<SceneObject> openArrow;
     Ref<LootBoxUnboxingTimerPanel> unboxingTimer;
+    /// Optional: the lock springs when the countdown ends.
+    Ref<AudioSource> unlockSound;
 
     int slotId = 0;
     const LootBoxInfo* lootBoxInfo = nullptr;

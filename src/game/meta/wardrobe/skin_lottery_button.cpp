@@ -17,6 +17,7 @@ void SkinLotteryButton::Describe(Schema<SkinLotteryButton>& schema) {
         .Field("SkinsMenuController", &Self::SkinsMenuController)
         .Field("rewardPanelPrefab", &Self::rewardPanelPrefab)
         .Field("skinsLotteryPrices", &Self::skinsLotteryPrices)
+        .Field("paySound", &Self::paySound)
         .Field("LotteryPriceText", &Self::LotteryPriceText)
         .Field("DrawText", &Self::DrawText)
         .Field("LotteryPriceImage", &Self::LotteryPriceImage)
@@ -114,6 +115,7 @@ void SkinLotteryButton::DrawNewSkin() {
     // The menu runs the sequence: winning a part's last skin hides this button, which would stop a routine of its own.
     const auto win = [this, randomSkin] { SkinsMenuController->Start(Win(randomSkin)); };
     if (PlayerCurrency::ConsumeMoney(currentPrice)) {
+        if (paySound) paySound->Play();
         win();
     } else if (AdsController::instance()->RewardedAdLoaded()) {
         AdsController::instance()->ShowRewardedAd(this, win);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/meta/cabinet_reward_panel.hpp"
 #include "game/meta/skin_data.hpp"
@@ -34,6 +35,8 @@ private:
     Ref<SkinsMenu> SkinsMenuController;
     Template<UI_CabinetRewardPanelController> rewardPanelPrefab;
     Asset<SkinsLotteryPrices> skinsLotteryPrices;
+    /// Optional: the coins of a draw paid.
+    Ref<AudioSource> paySound;
     Ref<UiText> LotteryPriceText;
     Ref<UiText> DrawText;
     Ref<UiImage> LotteryPriceImage;

@@ -37,6 +37,7 @@ void SkinsMenu::Describe(Schema<SkinsMenu>& schema) {
         .Field("CoinsText", &SkinsMenu::CoinsText)
         .Field("characterSkin", &SkinsMenu::characterSkin)
         .Field("ballSkin", &SkinsMenu::ballSkin)
+        .Field("equipSound", &SkinsMenu::equipSound)
         .Operation("AdClaimPressed", &SkinsMenu::AdClaimPressed)
         .Operation("OnCoinsPressed", &SkinsMenu::OnCoinsPressed)
         .Require([](const SkinsMenu& menu) { return !menu.skinTypeButtons.empty(); }, "it needs at least one tab");
@@ -178,6 +179,7 @@ void SkinsMenu::UndoPreview() {
 }
 
 void SkinsMenu::EquipSkin(SkinData& skin) {
+    if (equipSound && !SkinsManager::instance()->IsEquipped(skin)) equipSound->Play();
     SkinPreview(skin);
     SkinsManager::instance()->EquipSkin(skin);
     for (const Ref<SkinButton>& button : ButtonsInUse()) button->RefreshImages();

@@ -64,6 +64,8 @@ private:
     Ref<UiText> CoinsText;
     Ref<CharacterSkin> characterSkin;
     Ref<BallSpriteAdjuster> ballSkin;
+    /// Optional: a skin is put on.
+    Ref<AudioSource> equipSound;
 
     /// A pool: those before `buttonsPoolPosition` are in use.
     std::vector<Ref<SkinButton>> skinButtons;
