@@ -73,7 +73,6 @@ std::vector<Effect> InterfaceSounds() {
          Fanfare(0.45, "E5 G5 . A5 | C6 | -", "F3+A4+C5 - . . | C3+E4+G4 | -") + Sparkle(1).After(0.45)},
         {"SkinEquip", Soft, Whoosh({900, 2600}, 0.14) + Pop(700).After(0.09) + Sparkle(0.2).After(0.12)},
 
-        {"LotteryTick", Soft, Wood(950, 0.06)},
         {"LotteryWin", Normal, Hall(Melody(Bell, 0.5, "C6 E6 C6 E6 C6 E6 | C6+E6+G6") + Sparkle(0.7).After(0.5))},
         {"ChestDrop", Normal, (Thump(100, 0.2) + Wood(210, 0.14)).Repeat(2, 0.17, 0.35) + Coins(4, 0.2) * 0.15},
         {"ChestUnlock", Normal,
