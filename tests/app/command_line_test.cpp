@@ -111,7 +111,8 @@ std::string WinFirstLevels(const std::string& mode, int count) {
 
 TEST(DriveProgramTest, RandomPlayWithAllAdsNeverEndsWhereNoMoveLeadsOn) {
     const TempFolder dataFolder;
-    const std::string afterMonkey = "buttons\nback\nbuttons\n";
+    // Once the screen has settled, a finger finds something to press, or the level is still there to aim in.
+    const std::string afterMonkey = "wait 2\nbuttons\nstate\n";
     const std::string commands = "monkey 21 60\n" + afterMonkey + WinFirstLevels("Standard", 6) + "monkey 22 60\n" +
                                  afterMonkey + "level Standard 1\nshoot 5.6 0\nwait 8\nstate\n";
     Process drive({BuiltProgram("vorlak-drive"), "--data-dir", dataFolder.Path(), "--set", "ads.interstitial=true",
@@ -122,16 +123,20 @@ TEST(DriveProgramTest, RandomPlayWithAllAdsNeverEndsWhereNoMoveLeadsOn) {
     const std::string output = drive.Output();
     const auto lines = engine::Split(engine::Trimmed(output), '\n');
     ASSERT_EQ(lines.size(), engine::Split(engine::Trimmed(commands), '\n').size());
-    std::vector<bool> pressable;
+    std::optional<bool> pressable;
+    int checked = 0;
     for (const std::string_view line : lines) {
         const engine::Json reply = engine::Json::Parse(line).value();
         EXPECT_TRUE(reply["ok"].Or(false)) << line;
-        if (reply["buttons"].IsArray()) pressable.push_back(!reply["buttons"].Items().empty());
+        if (reply["buttons"].IsArray()) {
+            pressable = !reply["buttons"].Items().empty();
+        } else if (pressable) {
+            EXPECT_TRUE(*pressable || reply["outcome"].Or("") == "playing") << line;
+            pressable.reset();
+            ++checked;
+        }
     }
-    // After each spell of random play a finger has something to press, or the back key leads to something.
-    ASSERT_EQ(pressable.size(), 4U);
-    EXPECT_TRUE(pressable[0] || pressable[1]);
-    EXPECT_TRUE(pressable[2] || pressable[3]);
+    EXPECT_EQ(checked, 2);
     EXPECT_THAT(std::string(lines.back()), HasSubstr(R"("outcome":"won")"));
     EXPECT_THAT(drive.Errors(), testing::Not(HasSubstr("error: ")));
 }
