@@ -15,6 +15,14 @@ elseif(NOT CMAKE_BUILD_TYPE)
     add_compile_options(-O2)
 endif()
 
+if(VORLAK_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang OR NOT VORLAK_SANITIZE)
+        message(FATAL_ERROR "The fuzzers need clang and -DVORLAK_SANITIZE=ON")
+    endif()
+    # Clang 14 cannot place the check of indirect calls in a coroutine's split-off parts.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
+
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 reports these falsely inside std::string and std::optional.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)

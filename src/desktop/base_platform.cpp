@@ -32,7 +32,7 @@ platform::Platform MakeBasePlatform(const Options& options, std::unique_ptr<plat
     platform.settings = options.settings;
     platform.clock = std::move(clock);
     platform.device = std::make_unique<DesktopDevice>(options.device, browser);
-    platform.http = MakeCurlHttp(*platform.answers);
+    platform.http = MakeCurlHttp(*platform.answers, options.longestRequest);
     platform.video = std::make_unique<ModuleVideo>(ProgramFolder() / "vorlak-video.so");
     platform.webViews = std::make_unique<BrowserWebViews>(*platform.answers, std::move(browser));
     platform.haptics = std::make_unique<HapticsRecorder>();

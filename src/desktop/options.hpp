@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -31,6 +32,9 @@ struct Options {
     std::filesystem::path dataFolder;
     DeviceProfile device;
     platform::Settings settings;
+    /// When set, no request waits longer for its answer than this, whatever its own time-out. Tests meet a stalled
+    /// server with it without waiting out the full time-out.
+    std::chrono::milliseconds longestRequest{};
 };
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/settings.hpp"
+#include "desktop/base_platform.hpp"
 #include "engine/formats/files.hpp"
 #include "engine/formats/json.hpp"
 #include "engine/formats/text.hpp"
@@ -89,6 +90,55 @@ TEST(DriveProgramTest, AnswersEachLineAndSavesInTheDataHome) {
     EXPECT_EQ(lines[1], R"({"ok":false,"error":"unknown command 'nonsense'"})");
     EXPECT_NE(engine::Json::Parse(lines[2]).value()["scene"].Or(""), "");
     EXPECT_TRUE(engine::PathExists(dataHome.Path() / "vorlak/userPreferences.dat"));
+}
+
+/// The first levels of a mode, won as their solutions win them.
+std::string WinFirstLevels(const std::string& mode, int count) {
+    const auto solutions = std::filesystem::canonical(desktop::AssetFolder()).parent_path() / "tests/solutions";
+    const std::string lines = engine::ReadWholeFile(solutions / (mode + ".txt")).value();
+    std::string commands;
+    for (const std::string_view line : engine::Split(lines, '\n')) {
+        if (count-- == 0) break;
+        const std::size_t colon = line.find(':');
+        commands += fmt::format("level {} {}\n", mode, line.substr(0, colon));
+        for (const std::string_view shot : engine::Split(line.substr(colon + 1), ';')) {
+            commands += fmt::format("{}\n", engine::Trimmed(shot));
+        }
+        commands += "wait 8\n";
+    }
+    return commands;
+}
+
+TEST(DriveProgramTest, RandomPlayWithAllAdsNeverEndsWhereNoMoveLeadsOn) {
+    const TempFolder dataFolder;
+    // Once the screen has settled, a finger finds something to press, or the level is still there to aim in.
+    const std::string afterMonkey = "wait 2\nbuttons\nstate\n";
+    const std::string commands = "monkey 21 60\n" + afterMonkey + WinFirstLevels("Standard", 6) + "monkey 22 60\n" +
+                                 afterMonkey + "level Standard 1\nshoot 5.6 0\nwait 8\nstate\n";
+    Process drive({BuiltProgram("vorlak-drive"), "--data-dir", dataFolder.Path(), "--set", "ads.interstitial=true",
+                   "--set", "ads.banner=true"},
+                  {commands});
+    ASSERT_EQ(drive.Wait(), 0) << drive.Errors();
+
+    const std::string output = drive.Output();
+    const auto lines = engine::Split(engine::Trimmed(output), '\n');
+    ASSERT_EQ(lines.size(), engine::Split(engine::Trimmed(commands), '\n').size());
+    std::optional<bool> pressable;
+    int checked = 0;
+    for (const std::string_view line : lines) {
+        const engine::Json reply = engine::Json::Parse(line).value();
+        EXPECT_TRUE(reply["ok"].Or(false)) << line;
+        if (reply["buttons"].IsArray()) {
+            pressable = !reply["buttons"].Items().empty();
+        } else if (pressable) {
+            EXPECT_TRUE(*pressable || reply["outcome"].Or("") == "playing") << line;
+            pressable.reset();
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 2);
+    EXPECT_THAT(std::string(lines.back()), HasSubstr(R"("outcome":"won")"));
+    EXPECT_THAT(drive.Errors(), testing::Not(HasSubstr("error: ")));
 }
 
 }  // namespace

@@ -146,6 +146,7 @@ TEST_F(HouseAdsServiceTest, BadAnswersAreRetriedOrDroppedAndLeaveTheGameAlone) {
 }
 
 TEST_F(HouseAdsServiceTest, AServerThatStallsHoldsNoFrameAndIsAskedOnlyOnce) {
+    options.longestRequest = std::chrono::milliseconds(500);
     server.Serve(GET_AD, {.delivery = Delivery::Stall});
     server.Serve("/ads/GetStaticSprites.php", {.delivery = Delivery::Stall});
     StartEmpty();
@@ -153,7 +154,7 @@ TEST_F(HouseAdsServiceTest, AServerThatStallsHoldsNoFrameAndIsAskedOnlyOnce) {
     RunFor(1);
     EXPECT_THAT(engine::FindAllInScene<ads::RetryingRequest>(), SizeIs(2));
 
-    // The time-out is the one wait here that goes by the machine's clock.
+    // The time-out is the one wait here that goes by the machine's clock, hence cut short.
     RunUntilNetworkIsIdle();
     EXPECT_EQ(AdRequests(), 1U);
     Offer(Ad(AdType::Banner, "picture"));

@@ -34,8 +34,11 @@ bool IsWebAddress(const std::string& url) {
 /// One request on its way. libcurl keeps pointers into it, so it never moves.
 class Transfer {
 public:
-    Transfer(CURLM* multi, HttpRequest wanted, ReplyAnswer answer)
+    Transfer(CURLM* multi, HttpRequest wanted, ReplyAnswer answer, std::chrono::milliseconds longest)
         : multi(multi), request(std::move(wanted)), answer(std::move(answer)) {
+        if (longest.count() > 0 && (request.timeout.count() == 0 || request.timeout > longest)) {
+            request.timeout = longest;
+        }
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
         Set(CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
@@ -105,7 +108,8 @@ private:
 
 class CurlHttp final : public platform::Http {
 public:
-    explicit CurlHttp(platform::AnswerQueue& answers) : answers(answers) {}
+    CurlHttp(platform::AnswerQueue& answers, std::chrono::milliseconds longestRequest)
+        : answers(answers), longestRequest(longestRequest) {}
 
     void Send(HttpRequest request, ReplyAnswer answer) override {
         if (!IsWebAddress(request.url)) {
@@ -116,7 +120,7 @@ public:
             [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
             multi.reset(curl_multi_init());
         }
-        transfers.emplace_back(multi.get(), std::move(request), std::move(answer));
+        transfers.emplace_back(multi.get(), std::move(request), std::move(answer), longestRequest);
     }
 
     void Poll() override {
@@ -134,14 +138,15 @@ public:
 
 private:
     platform::AnswerQueue& answers;
+    std::chrono::milliseconds longestRequest;
     Owned<CURLM, curl_multi_cleanup> multi;
     std::list<Transfer> transfers;
 };
 
 }  // namespace
 
-std::unique_ptr<platform::Http> MakeCurlHttp(platform::AnswerQueue& answers) {
-    return std::make_unique<CurlHttp>(answers);
+std::unique_ptr<platform::Http> MakeCurlHttp(platform::AnswerQueue& answers, std::chrono::milliseconds longestRequest) {
+    return std::make_unique<CurlHttp>(answers, longestRequest);
 }
 
 }  // namespace desktop

@@ -6,7 +6,9 @@
 
 namespace desktop {
 
-/// HTTP on libcurl, which is not started until the first real request.
-std::unique_ptr<platform::Http> MakeCurlHttp(platform::AnswerQueue& answers);
+/// HTTP on libcurl, which is not started until the first real request. A `longestRequest` above zero shortens the
+/// time-outs that are longer, or missing.
+std::unique_ptr<platform::Http> MakeCurlHttp(platform::AnswerQueue& answers,
+                                             std::chrono::milliseconds longestRequest = {});
 
 }  // namespace desktop

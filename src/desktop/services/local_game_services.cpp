@@ -110,7 +110,9 @@ void LocalGameServices::LoadAchievements(Answer<const std::vector<AchievementPro
 void LocalGameServices::ReportProgress(std::string_view id, double percent, Answer<bool> answer) {
     if (IsServing()) {
         const auto found = std::ranges::find(achievements, id, &AchievementProgress::id);
-        AchievementProgress& entry = found != achievements.end() ? *found : achievements.emplace_back(std::string(id));
+        AchievementProgress& entry = found != achievements.end()
+                                         ? *found
+                                         : achievements.emplace_back(AchievementProgress{.id = std::string(id)});
         entry.percent = std::max(entry.percent, std::min(percent, 100.0));
         entry.lastReported = clock.Now();
         if (!unstoredSince) unstoredSince = clock.Now();

@@ -16,6 +16,10 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 /// folders. A failure is logged and leaves the old file.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view content);
 
+/// Deletes, anywhere below the folder, the drafts of `ReplaceFile` that a program which has since died left behind.
+/// The file each was meant for still holds its old content.
+void RemoveLeftDrafts(const std::filesystem::path& folder);
+
 /// Renames a file that cannot be decoded to "<name>.damaged" (".damaged2" and so on if that is taken) and logs it.
 bool SetFileAside(const std::filesystem::path& file);
 

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/formats/cipher.hpp"
 #include "engine/formats/files.hpp"
@@ -101,6 +103,21 @@ TEST(Files, FailedReplacementIsLoggedAndLeavesNoDraft) {
     EXPECT_TRUE(log.TakeError("Cannot write"));
     EXPECT_EQ(ReadWholeFile(folder.Path() / "deep/file"), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(Files, OnlyTheDraftsOfDeadWritersAreRemoved) {
+    const test::TempFolder folder;
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    waitpid(dead, nullptr, 0);
+    const auto draftOf = [&](pid_t writer) { return fmt::format("deep/file.{}.new", writer); };
+    const std::vector<std::string> kept{"deep/file", draftOf(getpid()), "notes.new", "deep/file.12x.new", ".7.new"};
+    for (const std::string& name : kept) ASSERT_TRUE(ReplaceFile(folder.Path() / name, "kept"));
+    ASSERT_TRUE(ReplaceFile(folder.Path() / draftOf(dead), "half written"));
+
+    RemoveLeftDrafts(folder.Path());
+    EXPECT_FALSE(PathExists(folder.Path() / draftOf(dead)));
+    for (const std::string& name : kept) EXPECT_EQ(ReadWholeFile(folder.Path() / name), "kept") << name;
 }
 
 }  // namespace
