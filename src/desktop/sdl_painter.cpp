@@ -1,7 +1,10 @@
 #include "desktop/sdl_painter.hpp"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <fmt/core.h>
+#include <glm/common.hpp>
 
 namespace desktop {
 namespace {

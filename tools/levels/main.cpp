@@ -161,6 +161,7 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace levels
 
-int main(int argc, char** argv) {
+// Main reports every failure; should a report itself throw, ending the program is right.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     return levels::Main(argc, argv);
 }

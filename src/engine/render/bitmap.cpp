@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.hpp"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 #include "engine/render/sdl_surface.hpp"
 

@@ -22,6 +22,7 @@ std::vector<Vec2> Cut(const std::vector<Vec2>& polygon, int axis, float limit, f
 /// The inside of any outline, as the trapezoids between the heights of its points.
 std::vector<std::vector<Vec2>> Trapezoids(const std::vector<Vec2>& outline) {
     std::vector<float> heights;
+    heights.reserve(outline.size());
     for (const Vec2 point : outline) heights.push_back(point.y);
     std::ranges::sort(heights);
 

@@ -212,7 +212,8 @@ void SceneObject::CollectComponents(std::vector<Component*>& into, Inactive inac
 
 bool SceneObject::Send(std::string_view operation) {
     bool received = false;
-    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+    // By index, because an operation may add components.
+    for (std::size_t i = 0, count = components.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         Component& component = *components[i];
         const Description::Operation* found = ComponentRegistry::Current().FindOperation(component, operation);
         if (!found || found->TakesArguments() || !IsLive(component)) continue;

@@ -31,7 +31,8 @@ void Scheduler::Advance(bool tweens) {
 }
 
 void Scheduler::AfterPhysicsStep() {
-    for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
+    // By index, because a task may start others.
+    for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (tasks[i]->IsRunning()) tasks[i]->AfterPhysicsStep();
     }
 }

@@ -66,7 +66,7 @@ bool WasFast(const SimulatedBody* body) {
 template <class Argument>
 void Call(const SceneObject& object, void (Component::*hook)(Argument&), Argument& argument) {
     // By index, because a hook may add components.
-    for (std::size_t i = 0, count = object.Components().size(); i < count; ++i) {
+    for (std::size_t i = 0, count = object.Components().size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         Component& component = *object.Components()[i];
         if (component.IsRunning()) component.Guard([&] { (component.*hook)(argument); });
     }
