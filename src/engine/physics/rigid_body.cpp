@@ -95,14 +95,6 @@ void RigidBody::SetAngularDrag(float value) {
     if (Accepts(*this, value)) Change(angularDrag, std::max(value, 0.0F));
 }
 
-void RigidBody::SetFreezeRotation(bool value) {
-    Change(freezeRotation, value);
-}
-
-void RigidBody::SetContinuous(bool value) {
-    Change(continuous, value);
-}
-
 Vec2 RigidBody::Velocity() const {
     return twin && twin->Native() ? FromNative(twin->Native()->GetLinearVelocity()) : velocity;
 }

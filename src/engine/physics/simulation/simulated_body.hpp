@@ -39,7 +39,6 @@ public:
     void Detach(SimulatedCollider& collider);
     /// Has the colliders below it look for their body again.
     void RegroupColliders();
-    const std::vector<SimulatedCollider*>& Colliders() const { return colliders; }
 
     void MoveTo(Vec2 position) { positionTarget = position; }
     void TurnTo(float angle) { angleTarget = angle; }
