@@ -142,8 +142,4 @@ void RigidBody::MovePosition(Vec2 target) {
     if (Accepts(*this, target)) SimulatedBody::Of(*this).MoveTo(target);
 }
 
-void RigidBody::MoveRotation(float targetAngle) {
-    if (Accepts(*this, targetAngle)) SimulatedBody::Of(*this).TurnTo(targetAngle);
-}
-
 }  // namespace engine

@@ -53,7 +53,6 @@ public:
     /// Travels there during the next physics step, pushing and carrying what it touches, and then has its former
     /// velocity again. Jumps instead when that is too far for one step.
     void MovePosition(Vec2 target);
-    void MoveRotation(float targetAngle);
 
 private:
     friend class SimulatedBody;
