@@ -10,8 +10,8 @@ namespace game::ScreenMoves {
 /// Where the top panel waits, in canvas units above its place.
 constexpr float TOP_PANEL_HIDDEN_Y = 250;
 
-void FadeShadow(Component& screen, Ref<CanvasGroup> shadow, float alpha, const TweenOptions& options);
-void MoveTopPanel(Component& screen, Ref<UiRect> topPanel, float y, float seconds);
-void MoveContent(Component& screen, Ref<UiRect> content, float x, float seconds);
+void FadeShadow(Component& screen, const Ref<CanvasGroup>& shadow, float alpha, const TweenOptions& options);
+void MoveTopPanel(Component& screen, const Ref<UiRect>& topPanel, float y, float seconds);
+void MoveContent(Component& screen, const Ref<UiRect>& content, float x, float seconds);
 
 }  // namespace game::ScreenMoves
