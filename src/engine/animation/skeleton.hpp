@@ -32,7 +32,6 @@ public:
 
     /// A slot is drawn in the product of the two tints.
     void SetColor(Color tint) { color = tint; }
-    Color GetColor() const { return color; }
     void SetSlotColor(std::string_view slot, Color tint) { slots[SlotNamed(slot)].color = tint; }
     Color SlotColor(std::string_view slot) const { return slots[SlotNamed(slot)].color; }
 

@@ -22,7 +22,6 @@ public:
     const AudioClip& Clip() const { return clip; }
     /// Takes effect with the next `Play`.
     void SetClip(AudioClip value) { clip = std::move(value); }
-    float Volume() const { return volume; }
     void SetVolume(float value);
 
 private:
@@ -47,7 +46,6 @@ class AudioLowPassFilter final : public Component {
 public:
     static void Describe(Schema<AudioLowPassFilter>& schema);
 
-    float CutoffFrequency() const { return cutoffFrequency; }
     void SetCutoffFrequency(float hertz);
 
 private:

@@ -21,7 +21,7 @@ float Bounce(float t) {
 }
 
 // The "in" form of each family, in the order of `Ease`. The other two forms are its mirror images.
-constexpr std::array<float (*)(float), 9> FAMILIES{
+constexpr std::array<float (*)(float), 8> FAMILIES{
     [](float t) { return t * t; },
     [](float t) { return t * t * t; },
     [](float t) { return t * t * t * t; },
@@ -30,7 +30,6 @@ constexpr std::array<float (*)(float), 9> FAMILIES{
     [](float t) { return std::exp2(10 * (t - 1)); },
     Back,
     Bounce,
-    [](float t) { return -std::exp2(10 * (t - 1)) * std::sin((10 * t - 10.75F) * 2 * PI / 3); },
 };
 
 }  // namespace

@@ -13,7 +13,6 @@ enum class Ease {
     InExpo, OutExpo, InOutExpo,
     InBack, OutBack, InOutBack,
     InBounce, OutBounce, InOutBounce,
-    InElastic, OutElastic, InOutElastic,
 };
 // clang-format on
 

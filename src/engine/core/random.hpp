@@ -17,7 +17,6 @@ public:
     float Range(float min, float max) { return min + (max - min) * Value(); }
     /// From `min` up to, but without, `end`; `min` when that range is empty.
     int Range(int min, int end);
-    bool Chance(float probability) { return Value() < probability; }
     Vec2 InsideUnitCircle();
 
     /// One of `items`, which must not be empty.

@@ -73,11 +73,6 @@ float Ini::GetFloat(std::string_view section, std::string_view key, float fallba
     return ParseNumber<float>(GetString(section, key)).value_or(fallback);
 }
 
-bool Ini::GetBool(std::string_view section, std::string_view key, bool fallback) const {
-    const std::string value = Lowercase(GetString(section, key));
-    return value == "true" || (value != "false" && fallback);
-}
-
 void Ini::Set(std::string_view section, std::string_view key, std::string_view value) {
     Put(SectionNamed(OneLine(section)), OneLine(key), OneLine(value));
 }

@@ -36,8 +36,6 @@ public:
     std::string GetString(std::string_view section, std::string_view key, std::string_view fallback = "") const;
     int GetInt(std::string_view section, std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view section, std::string_view key, float fallback = 0) const;
-    /// "true" or "false", in any letter case.
-    bool GetBool(std::string_view section, std::string_view key, bool fallback = false) const;
 
     /// Line breaks become spaces, so that a value from outside cannot add keys of its own.
     void Set(std::string_view section, std::string_view key, std::string_view value);

@@ -9,7 +9,6 @@ class Effector : public Component {
 public:
     static void Describe(Schema<Effector>& schema);
 
-    float ForceMagnitude() const { return forceMagnitude; }
     void SetForceMagnitude(float value) { forceMagnitude = value; }
 
 private:

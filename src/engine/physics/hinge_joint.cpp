@@ -14,7 +14,6 @@ void HingeJoint::Describe(Schema<HingeJoint>& schema) {
         .Field("motorSpeed", &HingeJoint::motorSpeed)
         .Field("maxMotorTorque", &HingeJoint::maxMotorTorque)
         .Field("breakForce", &HingeJoint::breakForce)
-        .Field("collideConnected", &HingeJoint::collideConnected)
         .Require(
             [](const HingeJoint& hinge) {
                 const auto* own = hinge.Object().Find<RigidBody>();

@@ -52,7 +52,6 @@ private:
     std::optional<float> motorSpeed;
     float maxMotorTorque = 10000;
     std::optional<float> breakForce;
-    bool collideConnected = false;
 
     bool hadBody = false;
     std::unique_ptr<SimulatedHinge> twin;

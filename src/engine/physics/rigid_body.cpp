@@ -95,14 +95,6 @@ void RigidBody::SetAngularDrag(float value) {
     if (Accepts(*this, value)) Change(angularDrag, std::max(value, 0.0F));
 }
 
-void RigidBody::SetFreezeRotation(bool value) {
-    Change(freezeRotation, value);
-}
-
-void RigidBody::SetContinuous(bool value) {
-    Change(continuous, value);
-}
-
 Vec2 RigidBody::Velocity() const {
     return twin && twin->Native() ? FromNative(twin->Native()->GetLinearVelocity()) : velocity;
 }
@@ -148,10 +140,6 @@ void RigidBody::AddTorque(float torque, ForceMode mode) {
 
 void RigidBody::MovePosition(Vec2 target) {
     if (Accepts(*this, target)) SimulatedBody::Of(*this).MoveTo(target);
-}
-
-void RigidBody::MoveRotation(float targetAngle) {
-    if (Accepts(*this, targetAngle)) SimulatedBody::Of(*this).TurnTo(targetAngle);
 }
 
 }  // namespace engine

@@ -35,15 +35,9 @@ public:
 
     float Mass() const { return mass; }
     void SetMass(float value);
-    float GravityScale() const { return gravityScale; }
     void SetGravityScale(float value);
-    float LinearDrag() const { return linearDrag; }
     void SetLinearDrag(float value);
-    float AngularDrag() const { return angularDrag; }
     void SetAngularDrag(float value);
-    void SetFreezeRotation(bool value);
-    /// No body tunnels through static or kinematic colliders; a continuous one not through dynamic ones either.
-    void SetContinuous(bool value);
 
     Vec2 Velocity() const;
     void SetVelocity(Vec2 value);
@@ -59,7 +53,6 @@ public:
     /// Travels there during the next physics step, pushing and carrying what it touches, and then has its former
     /// velocity again. Jumps instead when that is too far for one step.
     void MovePosition(Vec2 target);
-    void MoveRotation(float targetAngle);
 
 private:
     friend class SimulatedBody;
@@ -73,6 +66,7 @@ private:
     BodyType type = BodyType::Dynamic;
     bool simulated = true;
     bool freezeRotation = false;
+    /// No body tunnels through static or kinematic colliders; a continuous one not through dynamic ones either.
     bool continuous = false;
     float mass = 1;
     float gravityScale = 1;

@@ -31,9 +31,7 @@ void BandRenderer::DrawBand(DrawList& list, const Pose& pose) const {
 }
 
 void LineRenderer::Describe(Schema<LineRenderer>& schema) {
-    schema.Extends<BandRenderer>()
-        .Field("points", &LineRenderer::points)
-        .Field("worldSpace", &LineRenderer::worldSpace);
+    schema.Extends<BandRenderer>().Field("points", &LineRenderer::points);
 }
 
 void LineRenderer::SetPosition(std::size_t index, Vec2 point) {
@@ -60,26 +58,23 @@ void LineRenderer::Draw(DrawList& list) const {
         AddPoint(points[i], end);
         along = end;
     }
-    DrawBand(list, worldSpace ? Pose() : Object().DrawnPose());
+    DrawBand(list, {});
 }
 
 void TrailRenderer::Describe(Schema<TrailRenderer>& schema) {
-    schema.Extends<BandRenderer>()
-        .Field("time", &TrailRenderer::time)
-        .Field("emitting", &TrailRenderer::emitting)
-        .Operation("Clear", &TrailRenderer::Clear);
+    schema.Extends<BandRenderer>().Field("time", &TrailRenderer::time).Operation("Clear", &TrailRenderer::Clear);
 }
 
 void TrailRenderer::OnPhysicsStep() {
     while (!marks.empty() && marks.back().age >= time) marks.pop_back();
     for (Mark& mark : marks) mark.age += Time::PHYSICS_STEP;
-    if (emitting) marks.insert(marks.begin(), {Object().Position(), 0});
+    marks.insert(marks.begin(), {Object().Position(), 0});
 }
 
 void TrailRenderer::Draw(DrawList& list) const {
     if (marks.empty()) return;
-    Mark previous{emitting ? Object().DrawnPose().Position() : marks.front().position, 0};
-    if (emitting) AddPoint(previous.position, 0);
+    Mark previous{Object().DrawnPose().Position(), 0};
+    AddPoint(previous.position, 0);
     for (Mark mark : marks) {
         mark.age += Time::StepFraction() * Time::PHYSICS_STEP;
         // The end slides along the last piece instead of dropping it at once.

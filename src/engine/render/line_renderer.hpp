@@ -39,8 +39,8 @@ public:
     void SetPosition(std::size_t index, Vec2 point);
     void Draw(DrawList& list) const override;
 
+    /// In world space.
     std::vector<Vec2> points;
-    bool worldSpace = true;
 };
 
 /// The fading track of its object. The band starts at the object.
@@ -53,7 +53,6 @@ public:
 
     /// How long the track lasts, in seconds.
     float time = 0.3F;
-    bool emitting = true;
 
 private:
     struct Mark {

@@ -72,7 +72,6 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
         .Field("alignToVelocity", &Self::alignToVelocity)
         .Field("space", &Self::space)
         .Field("prewarm", &Self::prewarm)
-        .Field("unscaledTime", &Self::unscaledTime)
         .Field("destroyWhenDone", &Self::destroyWhenDone)
         .Field("maxParticles", &Self::maxParticles)
         .Operation("Play", &Self::Play)
@@ -114,7 +113,7 @@ void ParticleSystem::OnLateFrame() {
     if (emitting && loop && prewarm && !lastPosition) {
         for (int i = 0; static_cast<float>(i) * PREWARM_STEP < startLifetime.max; ++i) Simulate(PREWARM_STEP);
     }
-    Simulate(unscaledTime ? Time::RealDelta() : Time::Delta());
+    Simulate(Time::Delta());
 
     if (destroyWhenDone && played && !IsPlaying()) {
         bool anyPlaying = false;

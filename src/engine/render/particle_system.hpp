@@ -117,7 +117,6 @@ private:
     ParticleSpace space = ParticleSpace::World;
     /// A looping system starts as if it had been running for a while.
     bool prewarm = false;
-    bool unscaledTime = false;
     /// Destroys the object once the round is over and the last particle is gone.
     bool destroyWhenDone = false;
     int maxParticles = 300;

@@ -8,18 +8,12 @@ void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
     schema.Extends<Renderer>()
         .Field("sprite", &SpriteRenderer::sprite)
         .Field("drawMode", &SpriteRenderer::drawMode)
-        .Field("size", &SpriteRenderer::size)
-        .Field("flipX", &SpriteRenderer::flipX)
-        .Field("flipY", &SpriteRenderer::flipY);
-}
-
-Rect SpriteRenderer::UnflippedBounds() const {
-    const Vec2 pivot = sprite ? sprite.Pivot() / sprite.Size() : Vec2(0.5F);
-    return {-pivot * Size(), (1.0F - pivot) * Size()};
+        .Field("size", &SpriteRenderer::size);
 }
 
 Rect SpriteRenderer::LocalBounds() const {
-    return BoxAround(Flip(), UnflippedBounds());
+    const Vec2 pivot = sprite ? sprite.Pivot() / sprite.Size() : Vec2(0.5F);
+    return {-pivot * Size(), (1.0F - pivot) * Size()};
 }
 
 Rect SpriteRenderer::Bounds() const {
@@ -35,8 +29,8 @@ Rect SpriteRenderer::ScrolledWindow(const Material& look) const {
 
 void SpriteRenderer::Draw(DrawList& list) const {
     if (!sprite) return;
-    const Pose pose = Object().DrawnPose() * Flip();
-    const Rect rect = UnflippedBounds();
+    const Pose pose = Object().DrawnPose();
+    const Rect rect = LocalBounds();
     if (const Material* look = SharedMaterial().get(); look && look->scroll != Vec2()) {
         list.Window(sprite, pose, rect, ScrolledWindow(*look), Tint());
     } else if (drawMode == DrawMode::Sliced) {

@@ -25,12 +25,8 @@ public:
 
     Sprite sprite;
     DrawMode drawMode = DrawMode::Simple;
-    bool flipX = false;
-    bool flipY = false;
 
 private:
-    Rect UnflippedBounds() const;
-    Pose Flip() const { return {{}, 0, {flipX ? -1 : 1, flipY ? -1 : 1}}; }
     Rect ScrolledWindow(const Material& look) const;
 
     std::optional<Vec2> size;

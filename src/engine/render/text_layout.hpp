@@ -54,7 +54,6 @@ public:
 
     /// The room that the lines take.
     Vec2 Size() const { return extent; }
-    int LineCount() const { return static_cast<int>(lines.size()); }
     /// The style's size, or what it shrank to.
     float FontSize() const { return style.size * shrink; }
     std::span<const PlacedGlyph> Glyphs() const { return glyphs; }

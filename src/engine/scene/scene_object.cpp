@@ -95,10 +95,6 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const {
     return this == &ancestor || (parent && parent->IsWithin(ancestor));
 }
 
-int SceneObject::SiblingIndex() const {
-    return parent ? static_cast<int>(std::ranges::find(parent->children, this) - parent->children.begin()) : 0;
-}
-
 void SceneObject::SetSiblingIndex(int index) {
     if (!parent) return;
     auto& siblings = parent->children;

@@ -59,7 +59,6 @@ public:
     void SetParent(SceneObject* newParent, Keep keep = Keep::WorldPose);
     /// Whether this is `ancestor` or lies below it.
     bool IsWithin(const SceneObject& ancestor) const;
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void MoveToLastSibling();
     /// The child at a path of names, such as "Panel/Title".

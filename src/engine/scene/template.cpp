@@ -14,10 +14,6 @@ struct PrototypeTree {
 
 }  // namespace
 
-bool TemplateExists(std::string_view path) {
-    return Resources::Current().Exists(fmt::format("{}.yaml", path));
-}
-
 SceneObject& Instantiate(std::string_view path, const Placement& placement) {
     return Scene::Current().Adopt(Blueprint::Load(path).Build(), placement);
 }

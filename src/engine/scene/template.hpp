@@ -15,8 +15,6 @@ struct Placement {
     std::optional<float> angle;
 };
 
-bool TemplateExists(std::string_view path);
-
 /// Builds a template in the scene and runs its created and enabled hooks. Throws a `DataError`, leaving nothing behind,
 /// when the template is missing or broken.
 SceneObject& Instantiate(std::string_view path, const Placement& placement = {});

@@ -9,7 +9,6 @@ class UiSlider final : public UiElement {
 public:
     static void Describe(Schema<UiSlider>& schema);
 
-    float GetValue() const { return value; }
     void SetValue(float share);
 
     void BeginLayout() override;

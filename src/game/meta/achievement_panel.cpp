@@ -2,12 +2,14 @@
 
 #include "game/foundation/audio_controller.hpp"
 #include "game/foundation/game_actions.hpp"
+#include "game/foundation/screen_moves.hpp"
 #include "game/meta/achievements_manager.hpp"
 
 namespace game {
 namespace {
 
 using Self = UI_AchievementPanelController;
+using namespace ScreenMoves;
 
 constexpr int ACHIEVEMENTS_TAB = 0;
 constexpr int CABINETS_TAB = 1;
@@ -16,7 +18,6 @@ constexpr float INACTIVE_TAB_TEXT_SIZE = 40;
 constexpr int BIG_CABINET_SLOTS = 5;
 /// The scroll position, from 0 at the bottom, at which more entries are made.
 constexpr float NEAR_THE_END = 0.01F;
-constexpr float TOP_PANEL_HIDDEN_Y = 250;
 
 /// Those to claim come first, then the begun ones, the nearest to their goal first, then the rest.
 std::pair<int, float> PlaceInList(const AchievementSaveData* record) {
@@ -84,32 +85,18 @@ void UI_AchievementPanelController::Initialize() {
     ShadowPanel->SetAlpha(0);
     TopPanel->SetAnchoredY(TOP_PANEL_HIDDEN_Y);
     ScalableContent->SetAnchoredX(ScreenWidth);
-    FadeShadow(1, {.time = 0.6F, .ease = Ease::Linear});
-    SlideTopPanel(0, 0.5F);
-    SlideContent(0, 0.6F);
+    FadeShadow(*this, ShadowPanel, 1, {.time = 0.6F, .ease = Ease::Linear});
+    MoveTopPanel(*this, TopPanel, 0, 0.5F);
+    MoveContent(*this, ScalableContent, 0, 0.6F);
 }
 
 void UI_AchievementPanelController::OnBackAction() {
     AudioController::instance()->PlayButtonSound();
-    FadeShadow(0, {.time = 0.2F, .delay = 0.1F, .ease = Ease::Linear});
-    SlideTopPanel(TOP_PANEL_HIDDEN_Y, 0.3F);
-    SlideContent(ScreenWidth, 0.2F);
+    FadeShadow(*this, ShadowPanel, 0, {.time = 0.2F, .delay = 0.1F, .ease = Ease::Linear});
+    MoveTopPanel(*this, TopPanel, TOP_PANEL_HIDDEN_Y, 0.3F);
+    MoveContent(*this, ScalableContent, ScreenWidth, 0.2F);
     BackManager::instance()->UnregisterObject(*this);
     Object().Destroy();
-}
-
-void UI_AchievementPanelController::FadeShadow(float alpha, const TweenOptions& options) {
-    Tween(ShadowPanel->Alpha(), alpha, options, [this](float value) { ShadowPanel->SetAlpha(value); });
-}
-
-void UI_AchievementPanelController::SlideTopPanel(float y, float time) {
-    Tween(TopPanel->AnchoredPosition().y, y, {.time = time, .ease = Ease::OutCubic},
-          [this](float value) { TopPanel->SetAnchoredY(value); });
-}
-
-void UI_AchievementPanelController::SlideContent(float x, float time) {
-    Tween(ScalableContent->AnchoredPosition().x, x, {.time = time, .ease = Ease::OutQuad},
-          [this](float value) { ScalableContent->SetAnchoredX(value); });
 }
 
 void UI_AchievementPanelController::ShowUnlockedCount() {

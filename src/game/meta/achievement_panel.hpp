@@ -28,9 +28,6 @@ private:
     void OnFirstFrame() override { BackManager::instance()->RegisterObject(*this); }
     void OnDisabled() override;
 
-    void FadeShadow(float alpha, const TweenOptions& options);
-    void SlideTopPanel(float y, float time);
-    void SlideContent(float x, float time);
     void ShowUnlockedCount();
     void ShowTab(UiImage& tab, UiText& label, bool active) const;
 

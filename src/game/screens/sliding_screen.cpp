@@ -1,12 +1,14 @@
 #include "game/screens/sliding_screen.hpp"
 
 #include "game/foundation/audio_controller.hpp"
+#include "game/foundation/screen_moves.hpp"
 
 namespace game {
 namespace {
 
-constexpr float TOP_PANEL_HIDDEN_Y = 250;
-constexpr TweenOptions TOP_PANEL_MOVE{.time = 0.3F, .ease = Ease::OutCubic};
+using namespace ScreenMoves;
+
+constexpr float TOP_PANEL_SECONDS = 0.3F;
 constexpr TweenOptions SHADOW_IN{.time = 0.4F, .ease = Ease::Linear};
 constexpr TweenOptions SHADOW_OUT{.time = 0.2F, .delay = 0.1F, .ease = Ease::Linear};
 constexpr float CONTENT_IN_SECONDS = 0.4F;
@@ -34,9 +36,9 @@ void SlidingScreen::OnFirstFrame() {
     TopPanel->SetAnchoredY(TOP_PANEL_HIDDEN_Y);
     Object().Get<UiRect>().RebuildLayout();
 
-    FadeShadow(1, SHADOW_IN);
-    MoveTopPanel(0);
-    MoveContent(0, CONTENT_IN_SECONDS);
+    FadeShadow(*this, ShadowPanel, 1, SHADOW_IN);
+    MoveTopPanel(*this, TopPanel, 0, TOP_PANEL_SECONDS);
+    MoveContent(*this, ScalableContent, 0, CONTENT_IN_SECONDS);
 }
 
 void SlidingScreen::OnBackAction() {
@@ -46,23 +48,10 @@ void SlidingScreen::OnBackAction() {
     Object().Get<CanvasGroup>().SetInteractable(false);
 
     Object().StopTweens();
-    FadeShadow(0, SHADOW_OUT);
-    MoveTopPanel(TOP_PANEL_HIDDEN_Y);
-    MoveContent(ScreenWidth, CONTENT_OUT_SECONDS);
+    FadeShadow(*this, ShadowPanel, 0, SHADOW_OUT);
+    MoveTopPanel(*this, TopPanel, TOP_PANEL_HIDDEN_Y, TOP_PANEL_SECONDS);
+    MoveContent(*this, ScalableContent, ScreenWidth, CONTENT_OUT_SECONDS);
     Object().DestroyAfter(EXIT_SECONDS);
-}
-
-void SlidingScreen::FadeShadow(float alpha, const TweenOptions& options) {
-    Tween(ShadowPanel->Alpha(), alpha, options, [this](float value) { ShadowPanel->SetAlpha(value); });
-}
-
-void SlidingScreen::MoveTopPanel(float y) {
-    Tween(TopPanel->AnchoredPosition().y, y, TOP_PANEL_MOVE, [this](float value) { TopPanel->SetAnchoredY(value); });
-}
-
-void SlidingScreen::MoveContent(float x, float seconds) {
-    Tween(ScalableContent->AnchoredPosition().x, x, {.time = seconds, .ease = Ease::OutQuad},
-          [this](float value) { ScalableContent->SetAnchoredX(value); });
 }
 
 }  // namespace game

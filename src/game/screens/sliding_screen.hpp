@@ -16,9 +16,6 @@ public:
 private:
     void OnCreated() override;
     void OnFirstFrame() override;
-    void FadeShadow(float alpha, const TweenOptions& options);
-    void MoveTopPanel(float y);
-    void MoveContent(float x, float seconds);
 
     Ref<CanvasGroup> ShadowPanel;
     Ref<UiRect> ScalableContent;

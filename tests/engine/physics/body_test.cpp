@@ -68,10 +68,8 @@ TEST_F(Bodies, AMovedPlatformCarriesItsLoadAndThenStandsStill) {
     EXPECT_NEAR(load.Position().x, 2, 0.1);
 
     platform.MovePosition({-30, 0});
-    platform.MoveRotation(170);
     Step();
     EXPECT_THAT(platform.Object().Position(), IsNear(Vec2(-30, 0), 1e-4F));
-    EXPECT_NEAR(platform.Object().Angle(), 170, 1e-3);
 }
 
 TEST_F(Bodies, AreDrawnEvenlyBetweenStepsButNotAlongATeleport) {

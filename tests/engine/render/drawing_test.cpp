@@ -50,12 +50,12 @@ protected:
     Bitmap screen;
 };
 
-TEST_F(Drawing, SpritesFollowPivotFlipTintAndPalettes) {
+TEST_F(Drawing, SpritesFollowPivotMirrorTintAndPalettes) {
     Provide("Art/palettes",
             R"({Swap: {"#ff0000": "#00ff00", "#00ff00": "#ff0000"}, Rest: {"#ff0000": none, "*": "#0000ff"}})");
     Spawn(R"(children:
       - {SpriteRenderer: {sprite: Art/Flag}}
-      - {at: [0, 2], SpriteRenderer: {sprite: Art/Flag, flipX: true}}
+      - {at: [0, 2], mirrored: true, SpriteRenderer: {sprite: Art/Flag}}
       - {at: [0, 4], SpriteRenderer: {sprite: Art/Flag@Swap}}
       - {at: [0, 6], SpriteRenderer: {sprite: Art/Flag@Swap@Rest}}
       - {at: [0, -3], angle: 90, SpriteRenderer: {sprite: Art/Flag, color: "#ffffff80"}})");

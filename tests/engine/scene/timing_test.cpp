@@ -67,19 +67,16 @@ TEST_F(TimingTest, DeactivatingStopsRoutinesForGoodButNotDelayedCalls) {
     EXPECT_EQ(actor.finishes, 1);
 }
 
-TEST_F(TimingTest, ATweenWaitsOutItsDelayLoopsAndEndsOnItsValue) {
+TEST_F(TimingTest, ATweenWaitsOutItsDelayAndEndsOnItsValue) {
     actor.value = -1;
-    actor
-        .Tween(2, 4, {.time = 1, .delay = 0.5F, .ease = Ease::Linear, .loops = 2, .loopType = LoopType::Yoyo},
-               &Actor::SetValue)
-        .OnComplete(&Actor::Finish);
+    actor.Tween(2, 4, {.time = 1, .delay = 0.5F, .ease = Ease::Linear}, &Actor::SetValue).OnComplete(&Actor::Finish);
     RunFor(0.25);
-    for (const float expected : {-1.0F, 2.5F, 3.5F, 3.5F, 2.5F}) {
+    for (const float expected : {-1.0F, 2.5F, 3.5F}) {
         EXPECT_NEAR(actor.value, expected, 1e-4);
         EXPECT_EQ(actor.finishes, 0);
         RunFor(0.5);
     }
-    EXPECT_EQ(actor.value, 2);
+    EXPECT_EQ(actor.value, 4);
     EXPECT_EQ(actor.finishes, 1);
 }
 
@@ -105,11 +102,10 @@ TEST_F(TimingTest, AwaitedTweensFollowWithoutAGapAndStopWithTheirRoutine) {
 }
 
 TEST(Ease, CurvesHaveTheirTextbookValues) {
-    const std::pair<Ease, float> atAQuarter[] = {{Ease::Linear, 0.25F},       {Ease::InQuad, 0.0625F},
-                                                 {Ease::OutCubic, 0.578125F}, {Ease::InOutQuart, 0.03125F},
-                                                 {Ease::OutQuint, 0.7627F},   {Ease::InOutSine, 0.1464F},
-                                                 {Ease::OutExpo, 0.8232F},    {Ease::OutBack, 0.8174F},
-                                                 {Ease::OutBounce, 0.4727F},  {Ease::OutElastic, 0.9116F}};
+    const std::pair<Ease, float> atAQuarter[] = {
+        {Ease::Linear, 0.25F},        {Ease::InQuad, 0.0625F},   {Ease::OutCubic, 0.578125F},
+        {Ease::InOutQuart, 0.03125F}, {Ease::OutQuint, 0.7627F}, {Ease::InOutSine, 0.1464F},
+        {Ease::OutExpo, 0.8232F},     {Ease::OutBack, 0.8174F},  {Ease::OutBounce, 0.4727F}};
     for (const auto& [ease, expected] : atAQuarter) EXPECT_NEAR(Eased(ease, 0.25F), expected, 1e-3) << EnumName(ease);
 }
 

@@ -152,22 +152,18 @@ void SimulatedBody::RegroupColliders() {
 void SimulatedBody::BeginStep() {
     way.clear();
     if (!native) return;
-    if (positionTarget || angleTarget) BeginMoves();
+    if (positionTarget) BeginMoves();
     previousPosition = native->GetPosition();
     previousAngle = native->GetAngle();
     way.push_back(FromNative(previousPosition));
 }
 
 void SimulatedBody::BeginMoves() {
-    const b2Vec2 position = positionTarget ? ToNative(*positionTarget) : native->GetPosition();
-    const b2Vec2 travel = position - native->GetPosition();
-    const float turn = angleTarget ? TurnTowards(*native, *angleTarget) : 0;
-
+    const Vec2 target = *std::exchange(positionTarget, std::nullopt);
+    const b2Vec2 travel = ToNative(target) - native->GetPosition();
     const bool canMove = native->IsEnabled() && native->GetType() != b2_staticBody;
-    const bool travels = positionTarget && canMove && travel.Length() < b2_maxTranslation;
-    const bool turns = angleTarget && canMove && std::abs(turn) < b2_maxRotation;
-    if (positionTarget && !travels) Object().SetPosition(*positionTarget);
-    if (angleTarget && !turns) Object().SetAngle(*angleTarget);
+    const bool travels = canMove && travel.Length() < b2_maxTranslation;
+    if (!travels) Object().SetPosition(target);
     Sync();
 
     if (travels) {
@@ -176,23 +172,12 @@ void SimulatedBody::BeginMoves() {
         native->SetGravityScale(0);
         native->SetLinearDamping(0);
     }
-    if (turns) {
-        spinBeforeMove = native->GetAngularVelocity();
-        native->SetAngularVelocity(turn / Time::PHYSICS_STEP);
-        native->SetAngularDamping(0);
-    }
-    positionTarget.reset();
-    angleTarget.reset();
 }
 
 void SimulatedBody::EndMoves() {
-    if (velocityBeforeMove) native->SetLinearVelocity(*velocityBeforeMove);
-    if (spinBeforeMove) native->SetAngularVelocity(*spinBeforeMove);
-    velocityBeforeMove.reset();
-    spinBeforeMove.reset();
+    native->SetLinearVelocity(*std::exchange(velocityBeforeMove, std::nullopt));
     native->SetGravityScale(owner.gravityScale);
     native->SetLinearDamping(owner.linearDrag);
-    native->SetAngularDamping(owner.angularDrag);
 }
 
 void SimulatedBody::MarkWaypoint() {
@@ -202,7 +187,7 @@ void SimulatedBody::MarkWaypoint() {
 
 void SimulatedBody::EndStep() {
     if (!native || !native->IsEnabled()) return;
-    if (velocityBeforeMove || spinBeforeMove) EndMoves();
+    if (velocityBeforeMove) EndMoves();
     MarkWaypoint();
     // Any other body that stood still goes wherever its parent has carried it.
     if (owner.type != BodyType::Dynamic && way.size() == 1 && native->GetAngle() == previousAngle) return;

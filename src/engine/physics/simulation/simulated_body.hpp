@@ -39,10 +39,8 @@ public:
     void Detach(SimulatedCollider& collider);
     /// Has the colliders below it look for their body again.
     void RegroupColliders();
-    const std::vector<SimulatedCollider*>& Colliders() const { return colliders; }
 
     void MoveTo(Vec2 position) { positionTarget = position; }
-    void TurnTo(float angle) { angleTarget = angle; }
 
     void BeginStep();
     /// Marks where it is now as a corner of its way through this step.
@@ -74,9 +72,7 @@ private:
     bool poseIsSane = true;
 
     std::optional<Vec2> positionTarget;
-    std::optional<float> angleTarget;
     std::optional<b2Vec2> velocityBeforeMove;
-    std::optional<float> spinBeforeMove;
 
     std::vector<Vec2> way;
     b2Vec2 previousPosition{0, 0};

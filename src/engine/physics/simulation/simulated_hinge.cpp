@@ -40,7 +40,6 @@ void SimulatedHinge::Create() {
     definition.localAnchorA = ToNative(connectedAnchor);
     definition.localAnchorB = ToNative(anchor);
     definition.referenceAngle = angle - Radians(DeltaAngle(side * rest->angle, Degrees(angle)));
-    definition.collideConnected = owner.collideConnected;
     if (owner.limits) {
         definition.enableLimit = true;
         definition.lowerAngle = Radians(std::min(side * owner.limits->x, side * owner.limits->y));
