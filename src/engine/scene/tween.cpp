@@ -19,8 +19,14 @@ void TweenTask::Advance() {
     std::exchange(onStart, {})();
     if (!IsRunning()) return;
 
-    const bool over = played + TIME_TOLERANCE >= options.time;
-    step(Eased(options.ease, over ? 1 : static_cast<float>(std::max(played, 0.0) / options.time)));
+    const bool endless = options.loops == TweenOptions::FOREVER && options.time > 0;
+    const int loops = std::max(options.loops, 1);
+    const bool over = !endless && played + TIME_TOLERANCE >= static_cast<double>(options.time) * loops;
+    const double position = over ? loops : std::max(played, 0.0) / options.time;
+    const double loop = over ? loops - 1 : std::floor(position);
+    const auto t = static_cast<float>(position - loop);
+    const bool backwards = options.loopType == LoopType::Yoyo && std::fmod(loop, 2) == 1;
+    step(Eased(options.ease, backwards ? 1 - t : t));
 
     // Never in its first frame, or instant tweens that start each other would hold that frame for ever.
     if (over && !isNew && IsRunning()) {

@@ -9,10 +9,17 @@
 
 namespace engine {
 
+enum class LoopType { Restart, Yoyo };
+
 struct TweenOptions {
+    static constexpr int FOREVER = -1;
+
     float time = 1;
     float delay = 0;
     Ease ease = Ease::OutExpo;
+    /// How often it plays; each way of a yoyo counts once.
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
     /// Runs on real time.
     bool unscaled = false;
     /// For `StopTweens(id)`.

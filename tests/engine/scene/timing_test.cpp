@@ -67,16 +67,19 @@ TEST_F(TimingTest, DeactivatingStopsRoutinesForGoodButNotDelayedCalls) {
     EXPECT_EQ(actor.finishes, 1);
 }
 
-TEST_F(TimingTest, ATweenWaitsOutItsDelayAndEndsOnItsValue) {
+TEST_F(TimingTest, ATweenWaitsOutItsDelayLoopsAndEndsOnItsValue) {
     actor.value = -1;
-    actor.Tween(2, 4, {.time = 1, .delay = 0.5F, .ease = Ease::Linear}, &Actor::SetValue).OnComplete(&Actor::Finish);
+    actor
+        .Tween(2, 4, {.time = 1, .delay = 0.5F, .ease = Ease::Linear, .loops = 2, .loopType = LoopType::Yoyo},
+               &Actor::SetValue)
+        .OnComplete(&Actor::Finish);
     RunFor(0.25);
-    for (const float expected : {-1.0F, 2.5F, 3.5F}) {
+    for (const float expected : {-1.0F, 2.5F, 3.5F, 3.5F, 2.5F}) {
         EXPECT_NEAR(actor.value, expected, 1e-4);
         EXPECT_EQ(actor.finishes, 0);
         RunFor(0.5);
     }
-    EXPECT_EQ(actor.value, 4);
+    EXPECT_EQ(actor.value, 2);
     EXPECT_EQ(actor.finishes, 1);
 }
 
