@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -33,13 +34,77 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+/// Hands everything on to the display's own painter, and keeps the processor time that it takes.
+class TimedPainter final : public platform::Painter {
+public:
+    explicit TimedPainter(platform::Painter& inner) : inner(inner) {}
+
+    template <class Call>
+    auto Timed(Call call) {
+        struct Adder {
+            double& seconds;
+            double start;
+            ~Adder() { seconds += ThreadSeconds() - start; }
+        } adder{seconds, ThreadSeconds()};
+        return call();
+    }
+
+    std::unique_ptr<platform::DisplayTexture> CreateTexture(glm::ivec2 size, platform::TextureUse use) override {
+        return Timed([&] { return inner.CreateTexture(size, use); });
+    }
+    void Begin(platform::DisplayTexture* target, platform::Pixel background) override {
+        Timed([&] { inner.Begin(target, background); });
+    }
+    void Draw(platform::DisplayTexture& texture, platform::PixelArea clip, std::span<const platform::Vertex> vertices,
+              std::span<const int> indices) override {
+        Timed([&] { inner.Draw(texture, clip, vertices, indices); });
+    }
+    std::vector<platform::Pixel> ReadScreen() override {
+        return Timed([&] { return inner.ReadScreen(); });
+    }
+    void Present() override {
+        Timed([&] { inner.Present(); });
+    }
+
+    double seconds = 0;
+
+private:
+    platform::Painter& inner;
+};
+
 }  // namespace
+
+class TimedDisplay final : public platform::Display {
+public:
+    explicit TimedDisplay(std::unique_ptr<platform::Display> inner) : inner(std::move(inner)) {}
+
+    glm::ivec2 Size() const override { return inner->Size(); }
+    platform::Insets UnsafeInsets() const override { return inner->UnsafeInsets(); }
+    platform::Painter* GetPainter() override {
+        platform::Painter* own = inner->GetPainter();
+        if (own && !painter) painter.emplace(*own);
+        return own ? &*painter : nullptr;
+    }
+    double PainterSeconds() const { return painter ? painter->seconds : 0; }
+
+private:
+    std::unique_ptr<platform::Display> inner;
+    std::optional<TimedPainter> painter;
+};
 
 DrivenGame::DrivenGame() {
     desktop::Options options = app::DefaultOptions();
     options.dataFolder = folder.Path();
-    driver = std::make_unique<drive::Driver>(desktop::MakeHeadlessPlatform(options, 1));
+    platform::Platform platform = desktop::MakeHeadlessPlatform(options, 1);
+    auto timed = std::make_unique<TimedDisplay>(std::move(platform.display));
+    display = timed.get();
+    platform.display = std::move(timed);
+    driver = std::make_unique<drive::Driver>(std::move(platform));
     driver->RunFrames();
+}
+
+double DrivenGame::PainterSeconds() const {
+    return display->PainterSeconds();
 }
 
 DrivenGame::~DrivenGame() = default;
@@ -57,16 +122,18 @@ bool DrivenGame::LevelIsOver() {
     return !room || room->Outcome() != game::LevelOutcome::Playing;
 }
 
-TimedFrame RunDrawnFrame(drive::Driver& driver) {
+TimedFrame RunDrawnFrame(DrivenGame& game) {
     const long filesBefore = engine::Resources::Current().FilesRead();
+    const double painterBefore = game.PainterSeconds();
     const long allocationsBefore = Allocations();
     const auto wallBefore = MonotonicSeconds();
     const double processorBefore = ThreadSeconds();
-    driver.RunFrames();
+    game.Driver().RunFrames();
     TimedFrame frame;
     frame.update = (ThreadSeconds() - processorBefore) * 1e3;
     frame.drawn = engine::DrawFrame();
     frame.processor = (ThreadSeconds() - processorBefore) * 1e3;
+    frame.drawList = frame.processor - frame.update - (game.PainterSeconds() - painterBefore) * 1e3;
     frame.wall = (MonotonicSeconds() - wallBefore) * 1e3;
     frame.allocations = Allocations() - allocationsBefore;
     frame.filesRead = engine::Resources::Current().FilesRead() - filesBefore;
@@ -130,7 +197,6 @@ ChildRun RunToEnd(const std::vector<std::string>& command, const std::string& in
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw std::runtime_error(fmt::format("{} failed: {}", fmt::join(command, " "), run.output));
     }
-    run.peakKilobytes = usage.ru_maxrss;
     const auto seconds = [](const timeval& time) {
         return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
     };

@@ -24,6 +24,8 @@ public:
     DrivenGame& operator=(const DrivenGame&) = delete;
 
     drive::Driver& Driver() { return *driver; }
+    /// The processor time that this thread has spent in the display's painter.
+    double PainterSeconds() const;
     /// Runs the commands of a solution line ("shoot 3 -1; wait 1.5") or of the driver's protocol. Throws on an error.
     void Execute(std::string_view commands);
     /// True once the level is won or lost.
@@ -31,6 +33,7 @@ public:
 
 private:
     desktop::TempFolder folder;
+    const class TimedDisplay* display = nullptr;
     std::unique_ptr<drive::Driver> driver;
 };
 
@@ -39,16 +42,17 @@ struct TimedFrame {
     /// Wall time and this thread's processor time, in milliseconds.
     double wall = 0;
     double processor = 0;
-    /// The processor time of the frame without drawing it.
+    /// The processor time of the frame without drawing it, and of building what it draws, without the painter's work.
     double update = 0;
+    double drawList = 0;
     engine::DrawStats drawn;
     /// Files read from the game's assets.
     long filesRead = 0;
     long allocations = 0;
 };
 
-/// Runs a frame with `input` pushed first (if any), then draws it.
-TimedFrame RunDrawnFrame(drive::Driver& driver);
+/// Runs a frame and draws it.
+TimedFrame RunDrawnFrame(DrivenGame& game);
 
 /// The `share` (0..1) point of the sorted values.
 double Percentile(std::vector<double> values, double share);
@@ -56,8 +60,7 @@ double Percentile(std::vector<double> values, double share);
 /// The one line that a child run of this program writes, and how it ended.
 struct ChildRun {
     std::string output;
-    /// Peak resident memory and processor time of the child, from the kernel.
-    long peakKilobytes = 0;
+    /// The processor time of the child, from the kernel.
     double processorSeconds = 0;
 };
 

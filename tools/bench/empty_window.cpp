@@ -1,5 +1,9 @@
 // An SDL window that shows nothing for a second, as the game's would: the baseline of the game's memory.
 
+#include <fstream>
+#include <iostream>
+#include <string>
+
 #include <SDL.h>
 
 int main() {
@@ -23,5 +27,10 @@ int main() {
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
+    // The kernel's own count of the child's peak may include its parent's memory from before the exec.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) std::cout << std::stol(line.substr(6)) << '\n';
+    }
     return 0;
 }

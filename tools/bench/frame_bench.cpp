@@ -23,9 +23,9 @@ void Push(drive::Driver& driver, InputEvent::Kind kind, engine::Vec2 point) {
     driver.App().Runtime().Inputs().Push({kind, point});
 }
 
-void RunDrawnFrames(drive::Driver& driver, double seconds, std::vector<TimedFrame>& frames) {
+void RunDrawnFrames(DrivenGame& game, double seconds, std::vector<TimedFrame>& frames) {
     for (int frame = 0; frame < static_cast<int>(seconds / drive::Driver::FRAME + 0.5); ++frame) {
-        frames.push_back(RunDrawnFrame(driver));
+        frames.push_back(RunDrawnFrame(game));
     }
 }
 
@@ -38,13 +38,13 @@ std::vector<TimedFrame> PlayBusiestLevel() {
     engine::DrawFrame();
     std::vector<TimedFrame> frames;
     for (const engine::Vec2 target : THROWS) {
-        RunDrawnFrames(driver, SECONDS_BEFORE_THROW, frames);
+        RunDrawnFrames(game, SECONDS_BEFORE_THROW, frames);
         Push(driver, InputEvent::Kind::PointerDown, driver.ScreenSize() / 2.0F);
-        frames.push_back(RunDrawnFrame(driver));
+        frames.push_back(RunDrawnFrame(game));
         Push(driver, InputEvent::Kind::PointerUp, engine::Camera::Main()->WorldToScreen(target));
-        frames.push_back(RunDrawnFrame(driver));
+        frames.push_back(RunDrawnFrame(game));
     }
-    while (!game.LevelIsOver() && frames.size() < 3000) frames.push_back(RunDrawnFrame(driver));
+    while (!game.LevelIsOver() && frames.size() < 3000) frames.push_back(RunDrawnFrame(game));
     if (game.Driver().State()["outcome"].Or("") != "won") throw std::runtime_error("the busiest level was not won");
     return frames;
 }
@@ -53,6 +53,7 @@ void BusiestLevelDuringBlasts(benchmark::State& state) {
     std::vector<double> wall;
     std::vector<double> processor;
     std::vector<double> update;
+    std::vector<double> updateAndList;
     int mostDrawCalls = 0;
     int loadingFrames = 0;
     int rasterisingFrames = 0;
@@ -61,6 +62,7 @@ void BusiestLevelDuringBlasts(benchmark::State& state) {
             wall.push_back(frame.wall);
             processor.push_back(frame.processor);
             update.push_back(frame.update);
+            updateAndList.push_back(frame.update + frame.drawList);
             mostDrawCalls = std::max(mostDrawCalls, frame.drawn.drawCalls);
             loadingFrames += frame.filesRead > 0 ? 1 : 0;
             rasterisingFrames += frame.drawn.rasterised > 0 ? 1 : 0;
@@ -69,6 +71,7 @@ void BusiestLevelDuringBlasts(benchmark::State& state) {
     state.counters["p99_ms"] = Percentile(wall, 0.99);
     state.counters["p99_cpu_ms"] = Percentile(processor, 0.99);
     state.counters["p99_update_cpu_ms"] = Percentile(update, 0.99);
+    state.counters["p99_update_and_list_cpu_ms"] = Percentile(updateAndList, 0.99);
     state.counters["median_ms"] = Percentile(wall, 0.5);
     state.counters["max_ms"] = Percentile(wall, 1);
     state.counters["draw_calls"] = mostDrawCalls;
@@ -92,11 +95,11 @@ void PlainAiming(benchmark::State& state) {
         const engine::Vec2 middle = driver.ScreenSize() / 2.0F;
         Push(driver, InputEvent::Kind::PointerDown, middle);
         // The first frames of an aim make its dots and draw them for the first time.
-        for (int frame = 0; frame < 10; ++frame) RunDrawnFrame(driver);
+        for (int frame = 0; frame < 10; ++frame) RunDrawnFrame(game);
         for (int frame = 0; frame < AIMING_FRAMES; ++frame) {
             const float turn = static_cast<float>(frame) / AIMING_FRAMES * 2 * engine::PI;
             Push(driver, InputEvent::Kind::PointerMove, middle + engine::Vec2(std::cos(turn), std::sin(turn)) * 150.0F);
-            const TimedFrame timed = RunDrawnFrame(driver);
+            const TimedFrame timed = RunDrawnFrame(game);
             mostAllocations = std::max(mostAllocations, timed.allocations);
             allocatingFrames += timed.allocations > 0 ? 1 : 0;
             ++frames;

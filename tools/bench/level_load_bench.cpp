@@ -29,21 +29,21 @@ struct Longest {
 };
 
 /// Draws frames until a new level has been loaded and can be played.
-Longest LongestFrameUntilAiming(drive::Driver& driver) {
+Longest LongestFrameUntilAiming(DrivenGame& game) {
     Longest longest;
     bool loaded = false;
     for (int frame = 0; !loaded || !IsAiming(); ++frame) {
         if (frame * drive::Driver::FRAME > LONGEST_CHANGE) throw std::runtime_error("the level does not open");
         const double age = engine::Time::SinceSceneLoad();
-        const TimedFrame timed = RunDrawnFrame(driver);
+        const TimedFrame timed = RunDrawnFrame(game);
         longest = {std::max(longest.wall, timed.wall), std::max(longest.processor, timed.processor)};
         loaded = loaded || engine::Time::SinceSceneLoad() < age;
     }
     return longest;
 }
 
-void Settle(drive::Driver& driver) {
-    for (int frame = 0; frame < 60; ++frame) RunDrawnFrame(driver);
+void Settle(DrivenGame& game) {
+    for (int frame = 0; frame < 60; ++frame) RunDrawnFrame(game);
 }
 
 void RestartAndNextLevel(benchmark::State& state) {
@@ -51,20 +51,19 @@ void RestartAndNextLevel(benchmark::State& state) {
     std::vector<Longest> nextLevels;
     for ([[maybe_unused]] auto turn : state) {
         DrivenGame game;
-        drive::Driver& driver = game.Driver();
         game.Execute(LEVEL);
-        Settle(driver);
+        Settle(game);
         for (int restart = 0; restart < 5; ++restart) {
             game::GameActions::OnRestartLevel.Rise();
-            restarts.push_back(LongestFrameUntilAiming(driver));
-            Settle(driver);
+            restarts.push_back(LongestFrameUntilAiming(game));
+            Settle(game);
         }
         // On to the busiest level, over and over: the pictures of both are loaded after the first time.
         for (int next = 0; next < 4; ++next) {
             game.Execute(LEVEL_BEFORE);
-            Settle(driver);
+            Settle(game);
             game::GameActions::OnPlayNext.Rise();
-            const Longest longest = LongestFrameUntilAiming(driver);
+            const Longest longest = LongestFrameUntilAiming(game);
             if (next > 0) nextLevels.push_back(longest);
         }
     }

@@ -14,24 +14,27 @@ namespace bench {
 namespace {
 
 constexpr int LEVEL_LOADS = 500;
-/// The memory of the first loads, which fill the caches, is what the later ones are held against.
-constexpr int SETTLING_LOADS = 50;
+/// The first time round, each level's templates and pictures join the caches; the later loads are held against that.
+constexpr int SETTLING_LOADS = 150;
 
+/// Argument 1 draws through SDL's software renderer rather than OpenGL, which this machine has only in software.
 void PeakMemoryAboveEmptyWindow(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (state.range(0) == 1) setenv("SDL_RENDER_DRIVER", "software", 1);
     std::vector<double> above;
     std::vector<double> empty;
     for ([[maybe_unused]] auto turn : state) {
-        const long window = RunToEnd({BuiltProgram("vorlak-bench-empty-window")}).peakKilobytes;
-        const long game = RunChild({"game-memory"}).peakKilobytes;
+        const long window = std::stol(RunToEnd({BuiltProgram("vorlak-bench-empty-window")}).output);
+        const long game = std::stol(RunChild({"game-memory"}).output);
         empty.push_back(static_cast<double>(window) / 1024);
         above.push_back(static_cast<double>(game - window) / 1024);
     }
     state.counters["above_empty_MB"] = Percentile(above, 0.5);
     state.counters["above_empty_max_MB"] = Percentile(above, 1);
     state.counters["empty_window_MB"] = Percentile(empty, 0.5);
+    unsetenv("SDL_RENDER_DRIVER");
 }
-BENCHMARK(PeakMemoryAboveEmptyWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PeakMemoryAboveEmptyWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 /// vorlak-drive loads the levels in turn, each followed by two seconds of play.
 void MemoryOverLevelLoads(benchmark::State& state) {
@@ -66,7 +69,7 @@ void MemoryOverLevelLoads(benchmark::State& state) {
         if (afterLoad.size() != 2 * LEVEL_LOADS) throw std::runtime_error("vorlak-drive stopped early");
         const auto at = [&](int load) { return afterLoad[2 * load - 1]; };
         const auto last = afterLoad.end();
-        state.counters["rss_after_50_MB"] = at(SETTLING_LOADS);
+        state.counters["rss_after_150_MB"] = at(SETTLING_LOADS);
         state.counters["rss_after_500_MB"] = at(LEVEL_LOADS);
         state.counters["rss_max_MB"] = *std::max_element(afterLoad.begin() + 2 * SETTLING_LOADS, last);
         state.counters["growth_MB"] = at(LEVEL_LOADS) - at(SETTLING_LOADS);
@@ -79,12 +82,13 @@ BENCHMARK(MemoryOverLevelLoads)->Unit(benchmark::kMillisecond)->Iterations(1);
 int GameMemoryChild() {
     // The menu, then a level of each world and the busiest one, all drawn.
     DrivenGame game;
-    for (int frame = 0; frame < 120; ++frame) RunDrawnFrame(game.Driver());
+    for (int frame = 0; frame < 120; ++frame) RunDrawnFrame(game);
     for (const std::string_view level : {"level Standard 1", "level Standard 13", "level Standard 25",
                                          "level Standard 37", "level Standard 49", "level Grenades 24"}) {
         game.Execute(level);
-        for (int frame = 0; frame < 120; ++frame) RunDrawnFrame(game.Driver());
+        for (int frame = 0; frame < 120; ++frame) RunDrawnFrame(game);
     }
+    fmt::print("{}\n", StatusKilobytes(getpid(), "VmHWM"));
     return 0;
 }
 
