@@ -20,6 +20,7 @@ std::optional<std::string> Resources::ReadFile(std::string_view file) const {
     if (const auto found = provided.find(file); found != provided.end()) return found->second;
     if (!Exists(file)) return std::nullopt;
 
+    ++filesRead;
     std::ostringstream content;
     content << std::ifstream(folder / file, std::ios::binary).rdbuf();
     return std::move(content).str();

@@ -26,6 +26,8 @@ public:
     /// These take a resource path with its extension: "Languages/Strings_Polish.ini".
     bool Exists(std::string_view file) const;
     std::optional<std::string> ReadFile(std::string_view file) const;
+    /// How many files have been read from disk; a played frame should read none.
+    long FilesRead() const { return filesRead; }
     /// Stands in for the file on disk from now on.
     void Provide(std::string file, std::string content);
 
@@ -49,6 +51,7 @@ private:
     Asset<void> Cached(std::type_index type, std::string_view path, const std::function<Asset<void>()>& load);
 
     std::filesystem::path folder;
+    mutable long filesRead = 0;
     std::map<std::string, std::string, std::less<>> provided;
     std::map<std::type_index, std::map<std::string, Asset<void>, std::less<>>> cache;
 };

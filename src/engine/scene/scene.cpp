@@ -119,7 +119,7 @@ void Scene::DestroyDoomed() {
 }
 
 void Scene::Retire(SceneObject& object) {
-    object.doomed = true;
+    object.Doom();
     // Parents go first, so their hooks can still use, or rescue, their children. Hooks may add to either list.
     for (std::size_t retired = 0; retired < object.components.size() || !object.children.empty();) {
         const std::size_t count = object.components.size();

@@ -17,7 +17,9 @@ class Fuse final : public Component {};
 
 SceneObject::SceneObject(std::string name) : name(std::move(name)) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    if (doomed) --doomedObjects;
+}
 
 std::string SceneObject::Path() const {
     return parent ? parent->Path() + "/" + name : name;
@@ -53,7 +55,13 @@ void SceneObject::PropagateActivity(std::vector<Component*>& affected) {
 }
 
 void SceneObject::Destroy() {
-    if (!std::exchange(doomed, true)) Scene::Current().Doom(*this);
+    if (doomed) return;
+    Doom();
+    Scene::Current().Doom(*this);
+}
+
+void SceneObject::Doom() {
+    if (!std::exchange(doomed, true)) ++doomedObjects;
 }
 
 void SceneObject::DestroyAfter(float seconds) {

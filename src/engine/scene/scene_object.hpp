@@ -45,7 +45,7 @@ public:
     void DestroyAfter(float seconds);
     void DestroyChildren();
     /// Whether it or an ancestor goes at the end of this frame.
-    bool IsDoomed() const { return doomed || (parent && parent->IsDoomed()); }
+    bool IsDoomed() const { return doomedObjects > 0 && IsWithinDoomed(); }
     /// Makes it a root that outlives scene loads.
     void KeepAcrossScenes();
 
@@ -203,6 +203,12 @@ private:
     mutable Pose worldPose;
     std::uint32_t poseVersion = 0;
     std::optional<DrawOffset> drawOffset;
+
+    bool IsWithinDoomed() const { return doomed || (parent && parent->IsWithinDoomed()); }
+    void Doom();
+
+    /// Of the objects that exist; most frames have none, which spares the physics a walk up every body's parents.
+    static inline int doomedObjects = 0;
 
     bool activeSelf = true;
     bool active = false;

@@ -34,14 +34,17 @@ void InitializeHouseAds() {
 Routine LoadingSceneController::StartUp() {
     const Ref<UserPreferences> preferences = UserPreferences::instance();
     Guard(InitializeHouseAds);
-    co_await Seconds(SPLASH_SECONDS);
-
+    const double splashEnds = Time::Now() + SPLASH_SECONDS;
+    // The splash shows first. What loads behind it has its pictures made while it stays, not on the way to the menu.
+    co_await NextFrame();
     Guard(InitSingletons);
     try {
         co_await preferences->InitializePlayerData();
     } catch (const std::exception& failure) {
         ReportFailure(failure);
     }
+    co_await Seconds(static_cast<float>(std::max(splashEnds - Time::Now(), 0.0)));
+
     Guard(SignIn);
     Guard(IncrementGamesRuns);
     Guard([] { AdsController::instance()->InitializeAds(); });

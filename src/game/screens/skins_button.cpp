@@ -48,7 +48,8 @@ void SkinsButton::UpdateSkinsAmount() {
 Routine SkinsButton::Squish() {
     const auto apply = [this](float value) { buttonTransform->Object().SetLocalScale({1 + value, 1 - value}); };
     co_await Seconds(FIRST_SQUISH_DELAY);
-    while (true) {
+    // Once it has slid off the screen, nobody sees it squish.
+    while (!hiddenInLevel) {
         Tween(0, SQUISH, HALF_SQUISH, apply).OnComplete([this, apply] { Tween(SQUISH, 0, HALF_SQUISH, apply); });
         co_await Seconds(SQUISH_PERIOD);
     }
