@@ -28,6 +28,10 @@ void SceneDrawer::Expect(const Renderer& renderer) {
     newRenderers.emplace_back(renderer);
 }
 
+void SceneDrawer::Expect(const Component& owner, std::function<void(DrawList&)> prepare) {
+    newOverlays.emplace_back(owner, std::move(prepare));
+}
+
 DrawStats SceneDrawer::ShowFrame(platform::Painter& painter) {
     const int drawCalls = DrawScene(painter, sceneIsNew);
     painter.Present();
@@ -98,6 +102,12 @@ void SceneDrawer::PrepareExpected() {
             renderer->Guard([&] { renderer->Prepare(list); });
         }
         newRenderers.clear();
+    }
+    if (!newOverlays.empty()) {
+        list.Begin(ScreenSize(), {});
+        for (const auto& [owner, prepare] : std::exchange(newOverlays, {})) {
+            if (owner) owner->Guard([&] { prepare(list); });
+        }
     }
     for (; warmSprites < sprites.size(); ++warmSprites) pictures.Warm(sprites[warmSprites]);
 }

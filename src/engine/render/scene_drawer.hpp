@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/draw_list.hpp"
 #include "engine/render/draw_order.hpp"
 #include "engine/render/picture_cache.hpp"
@@ -15,6 +17,9 @@ public:
     /// These are made ready in the next frame that is shown.
     void Expect(const Sprite& sprite) { sprites.push_back(sprite); }
     void Expect(const Renderer& renderer);
+    /// `prepare` asks the list for the pictures that `owner` will draw over the cameras, as overlays draw. It runs
+    /// once, unless `owner` is gone by then.
+    void Expect(const Component& owner, std::function<void(DrawList&)> prepare);
 
     DrawStats ShowFrame(platform::Painter& painter);
     Bitmap Capture(platform::Painter& painter);
@@ -37,6 +42,7 @@ private:
     std::vector<Sprite> sprites;
     std::size_t warmSprites = 0;
     std::vector<Ref<const Renderer>> newRenderers;
+    std::vector<std::pair<Ref<const Component>, std::function<void(DrawList&)>>> newOverlays;
     bool sceneIsNew = true;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/text.hpp"
 
 #include "engine/render/draw_list.hpp"
+#include "engine/render/scene_drawer.hpp"
 
 namespace engine {
 namespace {
@@ -30,6 +31,14 @@ void UiText::SetText(std::string value) {
 const TextLayout& UiText::Layout() const {
     layout.Set(text, style, Box());
     return layout;
+}
+
+void UiText::Expect(std::optional<std::string> value) {
+    SystemOf<SceneDrawer>().Expect(*this, [this, value = std::move(value)](DrawList& list) {
+        TextLayout ahead;
+        ahead.Set(value ? *value : text, style, Box());
+        list.PrepareText(ahead, Object().WorldPose());
+    });
 }
 
 void UiText::EndLayout() {

@@ -17,6 +17,9 @@ public:
     void SetText(std::string value);
     /// The lines as they are set now.
     const TextLayout& Layout() const;
+    /// Has the characters of `value` made for the next frame that is shown, set as this text would set it then, so
+    /// that no played frame waits for them when it is given `value` later. Without a value, its own text.
+    void Expect(std::optional<std::string> value = {});
 
     void EndLayout() override;
     void Draw(DrawList& list, const Pose& pose, Color tint) const override;

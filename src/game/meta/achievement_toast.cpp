@@ -12,6 +12,10 @@ using Self = UI_AchievementUnlocked;
 
 constexpr float PI = std::numbers::pi_v<float>;
 
+std::string TitleOf(const AchievementDefinition& definition) {
+    return LanguageController::GetStringWithNewLines(definition.titleSectionName());
+}
+
 void SetWidthScale(UiText& text, float scale) {
     text.Object().SetLocalScale({scale, 1});
 }
@@ -47,6 +51,13 @@ float UI_AchievementUnlocked::BackEaseOut(float p) {
 }
 
 void UI_AchievementUnlocked::OnCreated() {
+    // The banner stays out of sight until it slides in during play, and only then learns its title.
+    unlockedText->Expect();
+    if (const auto& library = AchievementsManager::instance()->achievementsLibrary) {
+        for (const AchievementDefinition& definition : library->achievementsList) {
+            achievementNameText->Expect(TitleOf(definition));
+        }
+    }
     AchievementsManager::instance()->OnAchivementUnlock.Subscribe(
         this, [this](const AchievementSaveData&, const AchievementDefinition& definition) {
             achievementsQueue.push(&definition);
@@ -62,7 +73,7 @@ Routine UI_AchievementUnlocked::ShowQueued() {
     for (; !achievementsQueue.empty(); achievementsQueue.pop()) {
         const AchievementDefinition& definition = *achievementsQueue.front();
         achievementImage->sprite = definition.trophyImage;
-        achievementNameText->SetText(LanguageController::GetStringWithNewLines(definition.titleSectionName()));
+        achievementNameText->SetText(TitleOf(definition));
         co_await Animate();
     }
 }

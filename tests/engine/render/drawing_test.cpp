@@ -4,6 +4,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/text.hpp"
 
 namespace engine {
 namespace {
@@ -212,6 +213,41 @@ TEST_F(Drawing, RasterisesWhenASceneLoadsAndNotWhileItPlays) {
     LoadScene("Empty");
     RunFrames();
     EXPECT_LT(DrawFrame().textureBytes, first.textureBytes);
+}
+
+TEST_F(Drawing, ATextThatIsExpectedShowsLaterWithoutRasterising) {
+    // Out of sight above the screen, as a banner waits to slide in.
+    Spawn(R"(
+      UiRect: {}
+      Canvas: {}
+      CanvasScaler: {}
+      children:
+        - {name: Banner, UiRect: {anchor: Top, position: [0, 400], size: [700, 120]},
+           children: [{name: Title, UiRect: {anchor: Stretch}, UiText: {text: "Well done!", style: {outline: 0.09}}}]}
+        - {name: Gone, UiRect: {}, UiText: {}})");
+    auto& title = Named("Title").Get<UiText>();
+    RunFrames();
+    DrawFrame();
+
+    title.Expect();
+    title.Expect("Hat-trick 3");
+    Named("Gone").Get<UiText>().Expect("Kept nothing");
+    Named("Gone").Destroy();
+    RunFrames();
+    EXPECT_GT(DrawFrame().rasterised, 0);
+
+    const auto show = [&](std::string text) {
+        title.SetText(std::move(text));
+        Named("Banner").Get<UiRect>().SetAnchoredY(-200);
+        RunFrames();
+        return DrawFrame().rasterised;
+    };
+    EXPECT_EQ(show("Well done!"), 0);
+    EXPECT_EQ(show("Hat-trick 3"), 0);
+    // The same text at a size it was not expected at, and one that never was.
+    title.style.size = 120;
+    EXPECT_GT(show("Hat-trick 3"), 0);
+    EXPECT_GT(show("Qu@z"), 0);
 }
 
 TEST_F(Drawing, BrokenSpritesNameTheirFileAndLine) {
