@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
@@ -22,8 +23,6 @@
 #include "engine/scene/resources.hpp"
 #include "engine/scene/search.hpp"
 #include "game/play/game_controller.hpp"
-
-extern char** environ;
 
 namespace bench {
 namespace {
@@ -143,7 +142,7 @@ TimedFrame RunDrawnFrame(DrivenGame& game) {
 double Percentile(std::vector<double> values, double share) {
     if (values.empty()) return 0;
     std::ranges::sort(values);
-    const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    const auto index = static_cast<std::size_t>(std::lround(share * static_cast<double>(values.size() - 1)));
     return values[std::min(index, values.size() - 1)];
 }
 
@@ -160,6 +159,7 @@ double MonotonicSeconds() {
 pid_t Start(const std::vector<std::string>& command, const std::string& input, int output) {
     std::vector<std::string> words = command;
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;

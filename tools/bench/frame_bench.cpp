@@ -1,5 +1,7 @@
 // Frames of the busiest level while its crates go up one after another, and frames of plain aiming.
 
+#include <cmath>
+
 #include <benchmark/benchmark.h>
 
 #include "bench_game.hpp"
@@ -24,7 +26,7 @@ void Push(drive::Driver& driver, InputEvent::Kind kind, engine::Vec2 point) {
 }
 
 void RunDrawnFrames(DrivenGame& game, double seconds, std::vector<TimedFrame>& frames) {
-    for (int frame = 0; frame < static_cast<int>(seconds / drive::Driver::FRAME + 0.5); ++frame) {
+    for (long frame = 0; frame < std::lround(seconds / drive::Driver::FRAME); ++frame) {
         frames.push_back(RunDrawnFrame(game));
     }
 }

@@ -105,8 +105,8 @@ void SceneDrawer::PrepareExpected() {
     }
     if (!newOverlays.empty()) {
         list.Begin(ScreenSize(), {});
-        for (const auto& [owner, prepare] : std::exchange(newOverlays, {})) {
-            if (owner) owner->Guard([&] { prepare(list); });
+        for (const auto& expected : std::exchange(newOverlays, {})) {
+            if (const Ref<const Component>& owner = expected.first) owner->Guard([&] { expected.second(list); });
         }
     }
     for (; warmSprites < sprites.size(); ++warmSprites) pictures.Warm(sprites[warmSprites]);
