@@ -96,7 +96,8 @@ TEST_F(Endurance, AKillWhileSavingLeavesTheStateBeforeOrAfter) {
         const auto beforeOrAfter = testing::AnyOf(lastSaved.load(), lastSaved + 1);
         EXPECT_THAT(UserPreferences::Data().money, beforeOrAfter);
         EXPECT_THAT(Standard().GetStarsInMode(), beforeOrAfter);
-        for (const auto& [file, content] : Files()) EXPECT_NE(file.extension(), ".new") << "left behind: " << file;
+        for (const auto& [file, content] : Files())
+            EXPECT_NE(file.extension(), ".vorlak-draft") << "left behind: " << file;
     }
     munmap(page, sizeof(std::atomic_int));
 }

@@ -185,7 +185,8 @@ TEST_F(HouseAdsServiceTest, InterruptedCachingNeverPairsAPictureWithAnotherAdsLi
     EXPECT_EQ(shown(), "a/a");
 
     // The status cannot be written: a folder has the name of its draft.
-    const fs::path blocker = fmt::format("{}.{}.new", (cache.GetPlacementPath(4) / "status.ini").string(), getpid());
+    const fs::path blocker =
+        fmt::format("{}.{}.vorlak-draft", (cache.GetPlacementPath(4) / "status.ini").string(), getpid());
     fs::create_directories(blocker / "in the way");
     store("b");
     EXPECT_TRUE(log.TakeError("Cannot write"));

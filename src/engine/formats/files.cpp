@@ -23,7 +23,8 @@ std::error_code WriteAndSync(const fs::path& path, std::string_view content) {
     return written ? std::error_code() : std::error_code(errno, std::generic_category());
 }
 
-constexpr std::string_view DRAFT_ENDING = ".new";
+/// An ending of our own, so that clearing drafts from a data folder that holds other things touches nothing else.
+constexpr std::string_view DRAFT_ENDING = ".vorlak-draft";
 
 std::string DraftName(const fs::path& file, pid_t writer) {
     return fmt::format("{}.{}{}", file.string(), writer, DRAFT_ENDING);

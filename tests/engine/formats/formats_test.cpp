@@ -110,8 +110,10 @@ TEST(Files, OnlyTheDraftsOfDeadWritersAreRemoved) {
     const pid_t dead = fork();
     if (dead == 0) _exit(0);
     waitpid(dead, nullptr, 0);
-    const auto draftOf = [&](pid_t writer) { return fmt::format("deep/file.{}.new", writer); };
-    const std::vector<std::string> kept{"deep/file", draftOf(getpid()), "notes.new", "deep/file.12x.new", ".7.new"};
+    const auto draftOf = [&](pid_t writer) { return fmt::format("deep/file.{}.vorlak-draft", writer); };
+    const std::vector<std::string> kept{"deep/file",          draftOf(getpid()),
+                                        "notes.vorlak-draft", "deep/file.12x.vorlak-draft",
+                                        ".7.vorlak-draft",    fmt::format("mine.{}.new", dead)};
     for (const std::string& name : kept) ASSERT_TRUE(ReplaceFile(folder.Path() / name, "kept"));
     ASSERT_TRUE(ReplaceFile(folder.Path() / draftOf(dead), "half written"));
 
