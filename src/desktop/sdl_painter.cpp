@@ -1,8 +1,11 @@
 #include "desktop/sdl_painter.hpp"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <fmt/core.h>
 #include <glm/common.hpp>
 
@@ -56,12 +59,57 @@ private:
 
 }  // namespace
 
+/// A fence after each presented frame; before the next is handed over, the one before it must be painted. A graphics
+/// card is a frame behind at most, so this seldom waits there, while a driver that paints in software and is never
+/// made to wait, as in an offscreen window, would otherwise keep every frame it has not painted yet.
+class SdlPainter::FrameFence {
+public:
+    /// Null where the renderer does not draw with OpenGL or the driver has no fences.
+    static std::unique_ptr<FrameFence> For(SDL_Renderer& renderer) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::string_view(info.name) != "opengl") return nullptr;
+        if (!SDL_GL_ExtensionSupported("GL_ARB_sync")) return nullptr;
+        auto fence = std::unique_ptr<FrameFence>(new FrameFence());
+        if (!fence->make || !fence->wait || !fence->remove) return nullptr;
+        return fence;
+    }
+
+    ~FrameFence() {
+        if (last) remove(last);
+    }
+    FrameFence(const FrameFence&) = delete;
+    FrameFence& operator=(const FrameFence&) = delete;
+
+    /// Call after the frame has been handed over.
+    void Presented() {
+        const GLsync previous = std::exchange(last, make(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+        if (!previous) return;
+        constexpr GLuint64 SECOND = 1'000'000'000;
+        wait(previous, GL_SYNC_FLUSH_COMMANDS_BIT, SECOND);
+        remove(previous);
+    }
+
+private:
+    FrameFence()
+        : make(reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync"))),
+          wait(reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync"))),
+          remove(reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"))) {}
+
+    PFNGLFENCESYNCPROC make;
+    PFNGLCLIENTWAITSYNCPROC wait;
+    PFNGLDELETESYNCPROC remove;
+    GLsync last = nullptr;
+};
+
 SdlPainter::SdlPainter(SDL_Window& window, bool waitForScreen)
     : renderer(SDL_CreateRenderer(&window, -1, waitForScreen ? SDL_RENDERER_PRESENTVSYNC : 0), &SDL_DestroyRenderer) {
     if (!renderer) throw std::runtime_error(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
     isSoftware = SDL_SetRenderDrawBlendMode(renderer.get(), MultipliedBlend()) != 0;
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+    fence = FrameFence::For(*renderer);
 }
+
+SdlPainter::~SdlPainter() = default;
 
 glm::ivec2 SdlPainter::OutputSize() const {
     glm::ivec2 size{};
@@ -127,6 +175,7 @@ std::vector<Pixel> SdlPainter::ReadScreen() {
 
 void SdlPainter::Present() {
     SDL_RenderPresent(renderer.get());
+    if (fence) fence->Presented();
 }
 
 }  // namespace desktop

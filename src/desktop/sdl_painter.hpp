@@ -14,6 +14,7 @@ class SdlPainter final : public platform::Painter {
 public:
     /// Throws when the window cannot be drawn into.
     SdlPainter(SDL_Window& window, bool waitForScreen);
+    ~SdlPainter() override;
 
     /// The window's size in pixels.
     glm::ivec2 OutputSize() const;
@@ -33,6 +34,9 @@ private:
     /// The software renderer cannot blend colours that are multiplied by their opacity, so it gets plain ones.
     bool isSoftware = false;
     std::vector<platform::Vertex> plainVertices;
+    /// Holds the driver to one frame in hand: without it a driver that paints later may pile up whole frames.
+    class FrameFence;
+    std::unique_ptr<FrameFence> fence;
 };
 
 }  // namespace desktop
