@@ -17,19 +17,25 @@ float ScreenScale() {
     return std::min(scale.x, scale.y);
 }
 
+/// Adds to a list of what waits for the next shown frame. When nothing is drawn, as without a window, nothing else
+/// ever shortens it, so the entries of components that are gone make room first.
+template <typename Entry, typename Owner>
+void AddWaiting(std::vector<Entry>& waiting, Owner Entry::*owner, Entry entry) {
+    if (waiting.size() == waiting.capacity()) {
+        std::erase_if(waiting, [owner](const Entry& each) { return !(each.*owner); });
+        waiting.reserve(2 * waiting.size());
+    }
+    waiting.push_back(std::move(entry));
+}
+
 }  // namespace
 
 void SceneDrawer::Expect(const Renderer& renderer) {
-    // When nothing is drawn, nothing else ever shortens the list.
-    if (newRenderers.size() == newRenderers.capacity()) {
-        std::erase_if(newRenderers, [](const auto& waiting) { return !waiting; });
-        newRenderers.reserve(2 * newRenderers.size());
-    }
-    newRenderers.emplace_back(renderer);
+    AddWaiting(newRenderers, &ExpectedRenderer::renderer, {renderer});
 }
 
 void SceneDrawer::Expect(const Component& owner, std::function<void(DrawList&)> prepare) {
-    newOverlays.emplace_back(owner, std::move(prepare));
+    AddWaiting(newOverlays, &ExpectedOverlay::owner, {owner, std::move(prepare)});
 }
 
 DrawStats SceneDrawer::ShowFrame(platform::Painter& painter) {
@@ -97,7 +103,8 @@ void SceneDrawer::PrepareExpected() {
     if (const Camera* camera = Camera::Main(); camera && !newRenderers.empty()) {
         list.Begin(ScreenSize(), camera->View(ScreenSize()));
         const LayerMask layers = camera->Layers();
-        for (const auto& renderer : newRenderers) {
+        for (const ExpectedRenderer& expected : newRenderers) {
+            const Ref<const Renderer>& renderer = expected.renderer;
             if (!renderer || !layers.Contains(renderer->Object().GetLayer())) continue;
             renderer->Guard([&] { renderer->Prepare(list); });
         }
@@ -105,8 +112,8 @@ void SceneDrawer::PrepareExpected() {
     }
     if (!newOverlays.empty()) {
         list.Begin(ScreenSize(), {});
-        for (const auto& expected : std::exchange(newOverlays, {})) {
-            if (const Ref<const Component>& owner = expected.first) owner->Guard([&] { expected.second(list); });
+        for (const ExpectedOverlay& expected : std::exchange(newOverlays, {})) {
+            if (expected.owner) expected.owner->Guard([&] { expected.prepare(list); });
         }
     }
     for (; warmSprites < sprites.size(); ++warmSprites) pictures.Warm(sprites[warmSprites]);

@@ -41,8 +41,15 @@ private:
     /// Every sprite that was loaded, and how many of them are ready.
     std::vector<Sprite> sprites;
     std::size_t warmSprites = 0;
-    std::vector<Ref<const Renderer>> newRenderers;
-    std::vector<std::pair<Ref<const Component>, std::function<void(DrawList&)>>> newOverlays;
+    struct ExpectedRenderer {
+        Ref<const Renderer> renderer;
+    };
+    struct ExpectedOverlay {
+        Ref<const Component> owner;
+        std::function<void(DrawList&)> prepare;
+    };
+    std::vector<ExpectedRenderer> newRenderers;
+    std::vector<ExpectedOverlay> newOverlays;
     bool sceneIsNew = true;
 };
 
