@@ -46,7 +46,8 @@ TEST(LevelTools, EachSlipMovesOneShotOnly) {
 // Whatever one try leaves behind in its process must not reach the next.
 TEST(LevelTools, EveryJobRunsInAFreshProcess) {
     static int jobsHere = 0;
-    const Workers workers(2, [](std::size_t) { ++jobsHere; }, [] {});
+    const Workers workers(
+        2, [](std::size_t) { ++jobsHere; }, [] {});
     const std::vector<int> seen = workers.Map("fresh", 12, [](std::size_t) { return jobsHere; });
     EXPECT_THAT(seen, testing::Each(1));
     EXPECT_EQ(jobsHere, 0);

@@ -89,7 +89,8 @@ std::vector<std::optional<Remark>> Judge(Playtester& tester, const Workers& work
             continue;
         }
         if (check.whole && std::ssize(*check.plan) != setups[i].goldBalls) {
-            flaws[i] = fmt::format("the solution has {} shots for {} gold balls", check.plan->size(), setups[i].goldBalls);
+            flaws[i] =
+                fmt::format("the solution has {} shots for {} gold balls", check.plan->size(), setups[i].goldBalls);
             continue;
         }
         if (check.whole) trials.push_back({i, {}, LEFT_ALONE});
@@ -111,7 +112,8 @@ std::vector<std::optional<Remark>> Judge(Playtester& tester, const Workers& work
             if (!flaws[index]) flaws[index] = flaw;
         };
         if (check.whole) {
-            if (result->won || result->lost || result->deaths > 0) failWith("left alone, somebody falls or it is decided");
+            if (result->won || result->lost || result->deaths > 0)
+                failWith("left alone, somebody falls or it is decided");
             if (result->faulty) failWith("left alone, it logs an error");
             result = &results[++next];
         }

@@ -92,10 +92,9 @@ public:
 
         fmt::print("| level | first shot's window | three stars by chance | new pieces |\n|---|--:|--:|---|\n");
         for (std::size_t i = 0; i < all.size(); ++i) {
-            const std::string window =
-                !windows[i]                      ? "none"
-                : *windows[i] >= WIDEST_WINDOW ? fmt::format("{:g}° or more", WIDEST_WINDOW)
-                                                 : fmt::format("{:.2f}°", *windows[i]);
+            const std::string window = !windows[i]                    ? "none"
+                                       : *windows[i] >= WIDEST_WINDOW ? fmt::format("{:g}° or more", WIDEST_WINDOW)
+                                                                      : fmt::format("{:.2f}°", *windows[i]);
             const auto found = pieces.find({all[i].mode, all[i].number});
             fmt::print("| {} | {} | {:.1f} % | {} |\n", all[i].Text(), window, odds[i].threeStars * 100,
                        found == pieces.end() ? "" : fmt::format("{}", fmt::join(found->second, ", ")));
@@ -119,7 +118,8 @@ private:
         for (const GameMode mode : game::PLAYABLE_MODES) files.emplace(mode, SolutionFile(options.solutions, mode));
         solutions = std::move(files);
         std::vector<Check> checks;
-        for (const LevelId level : levels) checks.push_back({level, solutions.at(level.mode).Find(level.number), whole});
+        for (const LevelId level : levels)
+            checks.push_back({level, solutions.at(level.mode).Find(level.number), whole});
         return checks;
     }
 
@@ -132,10 +132,11 @@ private:
         for (const GameMode mode : game::PLAYABLE_MODES) {
             for (const LevelId level : Playtester::LevelsOf(mode)) {
                 const std::string file =
-                    desktop::AssetFolder() / (game::LevelsFactory::LevelsBuilder::GetLevelPath(mode, level.number) + ".yaml");
+                    desktop::AssetFolder() /
+                    (game::LevelsFactory::LevelsBuilder::GetLevelPath(mode, level.number) + ".yaml");
                 const std::string text = engine::ReadWholeFile(file).value_or("");
-                for (auto match = std::sregex_iterator(text.begin(), text.end(), piece); match != std::sregex_iterator();
-                     ++match) {
+                for (auto match = std::sregex_iterator(text.begin(), text.end(), piece);
+                     match != std::sregex_iterator(); ++match) {
                     const std::string name = (*match)[1];
                     if (!notPieces.contains(name) && seen.insert(name).second) {
                         introduced[{mode, level.number}].push_back(name);

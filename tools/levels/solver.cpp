@@ -46,7 +46,11 @@ bool IsBetter(const Window& a, const Window& b) {
 class Search {
 public:
     Search(Playtester& tester, const Workers& workers, LevelId level, const SearchOptions& options)
-        : tester(tester), workers(workers), level(level), options(options), setup(InspectAll(tester, workers, {&level, 1}).front()) {}
+        : tester(tester),
+          workers(workers),
+          level(level),
+          options(options),
+          setup(InspectAll(tester, workers, {&level, 1}).front()) {}
 
     std::optional<Plan> Run(const std::vector<double>& hesitations) {
         const Result opening = workers.Map("opening", 1, [&](std::size_t) { return Play(options.opening); }).front();
