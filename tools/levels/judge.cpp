@@ -174,19 +174,28 @@ std::vector<Luck> OddsOfLuck(Playtester& tester, const Workers& workers, std::sp
 
     const std::vector<Setup> setups = InspectAll(tester, workers, levels);
     const auto count = static_cast<std::size_t>(tries);
-    const std::vector<Outcome> outcomes = workers.Map("odds", levels.size() * count, [&](std::size_t job) {
-        const std::size_t which = job / count;
+    std::vector<Outcome> outcomes(levels.size() * count);
+    // Each try is a copy of a process that has just loaded the level: as good as a fresh process, without the loading.
+    workers.Run("odds", levels.size(), outcomes.data(), count * sizeof(Outcome), [&](std::size_t which, void* into) {
         const Setup& setup = setups[which];
-        engine::Random random(levels[which].number * 100'003 + job % count);
         tester.Begin(levels[which]);
-        Result result;
-        for (int shot = 0; shot < setup.balls && !result.won && !result.lost; ++shot) {
-            const float reach = setup.grenades ? random.Range(0.0F, 1.0F) * setup.longestAim : setup.longestAim;
-            const Vec2 aim = engine::Direction(random.Range(0.0F, FULL_CIRCLE)) * reach;
-            const Shot kick{random.Range(0.0F, LONGEST_HESITATION), setup.shootingPoint + aim - setup.aimOffset};
-            result = tester.Continue({kick}, PATIENCE);
+        for (std::size_t attempt = 0; attempt < count; ++attempt) {
+            const auto play = [&] {
+                tester.Branch(attempt);
+                engine::Random random(levels[which].number * 100'003 + attempt);
+                Result result;
+                for (int shot = 0; shot < setup.balls && !result.won && !result.lost; ++shot) {
+                    const float reach = setup.grenades ? random.Range(0.0F, 1.0F) * setup.longestAim : setup.longestAim;
+                    const Vec2 aim = engine::Direction(random.Range(0.0F, FULL_CIRCLE)) * reach;
+                    const Shot kick{random.Range(0.0F, LONGEST_HESITATION),
+                                    setup.shootingPoint + aim - setup.aimOffset};
+                    result = tester.Continue({kick}, PATIENCE);
+                }
+                static_cast<Outcome*>(into)[attempt] = {result.won, result.won && result.stars == ALL_STARS};
+                tester.LeaveWorker();
+            };
+            if (!Workers::InCopy(play)) throw std::runtime_error("a random game could not be played");
         }
-        return Outcome{result.won, result.won && result.stars == ALL_STARS};
     });
 
     std::vector<Luck> odds;
@@ -212,21 +221,29 @@ std::vector<std::optional<float>> FirstWindows(Playtester& tester, const Workers
     for (const Check& check : plans) levels.push_back(check.level);
     const std::vector<Setup> setups = InspectAll(tester, workers, levels);
 
-    // For each level: each turn, anticlockwise and then clockwise.
+    // For each level: each turn, anticlockwise and then clockwise, in a copy of a process that has played up to the
+    // first shot.
     const std::size_t each = turns.size() * 2;
-    const std::vector<bool> wins = [&] {
-        const std::vector<char> raw = workers.Map("windows", plans.size() * each, [&](std::size_t job) -> char {
-            const Check& check = plans[job / each];
-            if (!check.plan || check.plan->empty()) return 0;
-            const std::size_t which = job % each;
-            const float turn = which < turns.size() ? turns[which] : -turns[which - turns.size()];
-            Plan plan = *check.plan;
-            plan.front() = Turned(plan.front(), turn, setups[job / each]);
-            const Result result = tester.Play(check.level, plan, PATIENCE);
-            return result.won && result.stars == ALL_STARS && !result.faulty;
-        });
-        return std::vector<bool>(raw.begin(), raw.end());
-    }();
+    std::vector<char> wins(plans.size() * each);
+    workers.Run("windows", plans.size(), wins.data(), each, [&](std::size_t level, void* into) {
+        const Check& check = plans[level];
+        if (!check.plan || check.plan->empty()) return;
+        tester.Begin(check.level);
+        tester.Wait(check.plan->front().wait);
+        for (std::size_t which = 0; which < each; ++which) {
+            const auto play = [&] {
+                tester.Branch(which);
+                const float turn = which < turns.size() ? turns[which] : -turns[which - turns.size()];
+                Plan plan = *check.plan;
+                plan.front() = Turned(plan.front(), turn, setups[level]);
+                plan.front().wait = 0;
+                const Result result = tester.Continue(plan, PATIENCE);
+                static_cast<char*>(into)[which] = result.won && result.stars == ALL_STARS && !result.faulty;
+                tester.LeaveWorker();
+            };
+            if (!Workers::InCopy(play)) throw std::runtime_error("a turned shot could not be played");
+        }
+    });
 
     std::vector<std::optional<float>> windows;
     for (std::size_t i = 0; i < plans.size(); ++i) {
