@@ -93,6 +93,17 @@ TEST_F(MainMenuTest, TheChooserTellsWhatIsMissingAndTheBackKeyClosesOneScreenAtA
     EXPECT_TRUE(CanTap("Play"));
 }
 
+TEST_F(MainMenuTest, TheSkinsButtonOpensTheMenuThatMakesRoomForANotch) {
+    for (const bool notch : {false, true}) {
+        Set(fmt::format("device.notch={}", notch));
+        StartMenu();
+        Do("tap Skins; wait 1");
+        EXPECT_EQ(driver->Count("SkinsMenu"), 1);
+        EXPECT_EQ(driver->Count("SkinsPanelCloseButtonNotchAdjustment"), notch ? 1 : 0);
+        EXPECT_EQ(Named("Close").Get<UiRect>().AnchoredPosition().x, notch ? -100 : -40);
+    }
+}
+
 class ModeUnlockTest : public MenuTest {
 protected:
     /// Wins the first level with three stars, the first that it gives, and so passes the grenades' twenty.
