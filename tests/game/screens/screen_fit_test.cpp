@@ -35,7 +35,9 @@ struct Piece {
     const SceneObject* object;
 };
 
+/// Greyed out too.
 bool IsButton(const SceneObject& object) {
+    if (const auto* button = object.Find<UiButton>(); button && button->IsRunning()) return true;
     return std::ranges::any_of(object.Components(), [](const auto& component) {
         const PointerHandler* handler = AsHandler(*component);
         return handler && handler->TapWires();
@@ -53,6 +55,14 @@ std::string PathOf(const SceneObject& object) {
     std::string path = object.Name();
     for (const SceneObject* above = object.Parent(); above; above = above->Parent()) path = above->Name() + "/" + path;
     return path;
+}
+
+/// Where a picture that keeps its shape shows in its rectangle.
+Rect DrawnArea(const UiImage& image) {
+    const Rect area = image.GetRect().ScreenRect();
+    const Vec2 size =
+        image.sprite.Size() * std::min(area.Size().x / image.sprite.Size().x, area.Size().y / image.sprite.Size().y);
+    return Rect::Around(area.Center(), size);
 }
 
 bool Overlap(const Rect& a, const Rect& b, float slack) {
@@ -193,6 +203,11 @@ children:
 TEST_P(ScreenFitTest, EveryScreenKeepsItsButtonsApartAndOnTheScreen) {
     StartGame();
     ExpectFits("menu");
+    const Rect lettering = DrawnArea(Named("Lettering").Get<UiImage>());
+    for (const Piece& button : Pieces(true)) {
+        EXPECT_FALSE(!button.name.starts_with("Menu/Logo/") && Overlap(button.rect, lettering, 2))
+            << button.name << " covers the logo";
+    }
     const std::pair<const char*, const char*> screens[]{
         {"Levels", "picker"}, {"Modes", "modes"}, {"Skins", "skins"}, {"Store", "store"}};
     for (const auto& [button, screen] : screens) {
