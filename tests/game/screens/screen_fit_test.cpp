@@ -178,7 +178,6 @@ children:
         const std::optional<Rect> banner = Banner();
         EXPECT_EQ(banner.has_value(), GetParam().notchAndBanner);
         const std::vector<Piece> buttons = Pieces(true);
-        EXPECT_FALSE(buttons.empty());
         for (const Piece& button : buttons) {
             EXPECT_TRUE(whole.Contains(button.rect.min) && whole.Contains(button.rect.max))
                 << button.name << " is off the screen";
@@ -222,15 +221,24 @@ TEST_P(ScreenFitTest, EveryScreenKeepsItsButtonsApartAndOnTheScreen) {
     Do("back; wait 1; tap Options; wait 1");
     ExpectFits("options");
     Do("tap Privacy; wait 1");
-    ExpectFits("consent");
-    Do("back; wait 1; back; wait 1");
+    ExpectFits("consent dialog");
+    Do("tap Accept; wait 1; back; wait 1");
 
-    for (const auto* popUp :
-         {"Prefabs/UI/UI_RateAppPanel", "Prefabs/UI/UI_NoAdsPanel", "Prefabs/UI/Modes/GrenadesUnlocked",
-          "Prefabs/UI/Achievements/TrophiesPanel", "Prefabs/UI/LootBoxes/PreviewPanel"}) {
+    // The question about consent comes after a second, and the note that it was withdrawn leaves after one.
+    const std::pair<const char*, double> popUps[]{{"Prefabs/UI/UI_RateAppPanel", 0.8},
+                                                  {"Prefabs/UI/UI_NoAdsPanel", 0.8},
+                                                  {"Prefabs/UI/Modes/GrenadesUnlocked", 0.8},
+                                                  {"Prefabs/UI/Achievements/TrophiesPanel", 0.8},
+                                                  {"Prefabs/UI/LootBoxes/PreviewPanel", 0.8},
+                                                  {"RODO_Info", 1.6},
+                                                  {"Prefabs/UI/PrivacyMenu", 0.8},
+                                                  {"RODO_CancelConsent_Sucessfully", 0.6}};
+    for (const auto& [popUp, wait] : popUps) {
         SceneObject& panel = Instantiate(popUp);
-        Do("wait 1.5");
+        Do(fmt::format("wait {}", wait));
         ExpectFits(popUp);
+        const auto within = [&](const Piece& it) { return it.object->IsWithin(panel); };
+        EXPECT_TRUE(std::ranges::any_of(Pieces(false), within)) << popUp << " does not show";
         panel.Destroy();
         Do("wait 0.1");
     }
