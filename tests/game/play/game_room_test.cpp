@@ -244,5 +244,16 @@ TEST_F(GameRoom, TheSameCommandsGiveTheSameGameWhateverCameBefore) {
     EXPECT_EQ(playOut(), first) << "on another screen, with another seed";
 }
 
+TEST_F(GameRoom, EveryShapeOfScreenShowsTheWholeLevel) {
+    for (const auto* screen : {"768x1024", "1080x1920", "1080x2520"}) {
+        Set(fmt::format("device.screen={}", screen));
+        Start();
+        Do("level Standard 1");
+        const Vec2 seen = Camera::Main()->HalfExtents();
+        EXPECT_NEAR(seen.x, std::max(8.1F, 14.4F * Camera::Main()->Aspect()), 0.01) << screen;
+        EXPECT_GE(seen.y, 14.4F - 0.01F) << screen;
+    }
+}
+
 }  // namespace
 }  // namespace game
