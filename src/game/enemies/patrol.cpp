@@ -18,6 +18,16 @@ void Patrol::BeginPatrol(SceneObject& runner, float direction) {
     runner.SetPosition(Lerp(leftMaxPos, rightMaxPos, Fraction()));
 }
 
+void Patrol::BeginPatrol(SceneObject& runner, const Course& course) {
+    runDistance = course.runDistance;
+    startPercent = course.startPercent;
+    stopAnimationDistance = course.stopAnimationDistance;
+    runSpeed = course.runSpeed;
+    stoppingSpeedMultiplier = course.stoppingSpeedMultiplier;
+    startMoveDirection = course.startMoveDirection;
+    BeginPatrol(runner, -SignOf(startMoveDirection));
+}
+
 void Patrol::SetOff(float direction) {
     moveDirection = direction;
     targetDistance = direction < 0 ? 0 : runDistance;

@@ -16,6 +16,19 @@ public:
     /// The run's animation calls this as the character starts to brake.
     void StopAnimationCallback() { moveDirection *= stoppingSpeedMultiplier; }
 
+    /// What a level may set on a runner.
+    struct Course {
+        float runDistance;
+        float startPercent;
+        float stopAnimationDistance;
+        float runSpeed;
+        float stoppingSpeedMultiplier;
+        WalkerMoveDirection startMoveDirection;
+    };
+    Course GetCourse() const {
+        return {runDistance, startPercent, stopAnimationDistance, runSpeed, stoppingSpeedMultiplier, startMoveDirection};
+    }
+
 protected:
     template <class Runner>
     static void DescribePatrol(Schema<Runner>& schema) {
@@ -32,6 +45,8 @@ protected:
 
     /// Lays the line out and puts the runner on it, facing `direction`.
     void BeginPatrol(SceneObject& runner, float direction);
+    /// Takes up `course` afresh from where the runner stands.
+    void BeginPatrol(SceneObject& runner, const Course& course);
     /// 0 at the origin and 1 at the far end; not clamped.
     float Fraction() const { return runDistance != 0 ? currentDistance / runDistance : 0; }
     /// Moves the body to that fraction of the line, and advances the distance by one physics step.

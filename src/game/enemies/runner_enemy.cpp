@@ -14,6 +14,13 @@ void RunnerEnemy::Describe(Schema<RunnerEnemy>& schema) {
 void RunnerEnemy::OnCreated() {
     EnemyController::OnCreated();
     BeginPatrol(Object(), -SignOf(startMoveDirection));
+    entity->OnCollapse.Subscribe(this, &RunnerEnemy::PassOnCourse);
+}
+
+void RunnerEnemy::PassOnCourse(Ragdoll2D& ragdoll) const {
+    ragdoll.PassOn([course = GetCourse()](SceneObject& revived) {
+        if (auto* runner = revived.Find<RunnerEnemy>()) runner->BeginPatrol(revived, course);
+    });
 }
 
 void RunnerEnemy::OnPhysicsStep() {

@@ -104,6 +104,7 @@ void GameController::RegisterHandlers() {
     GameActions::OnEnemySpawned.Subscribe(this, &GameController::OnEnemySpawned);
     GameActions::OnSpecificEnemyDie.Subscribe(this, &GameController::OnEnemyDie);
     HealthPack::OnWasted.Subscribe(this, &GameController::TestWinByKill);
+    Ragdoll2D::OnReviveEnded.Subscribe(this, &GameController::TestWinByKill);
     GameActions::OnBallHitTarget.Subscribe(this, &GameController::OnBallHitTarget);
     GameActions::OnHostageDie.Register(this, &GameController::OnHostageDie);
     GameActions::OnBulletDestroyed.Register(this, &GameController::OnBulletDestroyed);

@@ -178,6 +178,24 @@ TEST_F(Medics, ReviveTheFallenInOrderAsTheyStood) {
     EXPECT_EQ(spawned[2]->WorldPose().Scale(), Vec2(-0.8F, 0.8F));
 }
 
+TEST_F(Medics, ARevivedRunnerRunsTheCourseThatTheLevelGaveHim) {
+    PlaceMedic(-9);
+    PlaceEnemy("Runner", "runDistance: 2.5, runSpeed: 2.5");
+    spawned.clear();
+    Shoot(-6);
+    ASSERT_TRUE(RunUntil([&] { return !spawned.empty(); }));
+
+    const Ref<SceneObject> runner = spawned[0];
+    float left = runner->Position().x, right = left;
+    for (int frame = 0; frame < 360; ++frame) {
+        RunFrames();
+        left = std::min(left, runner->Position().x);
+        right = std::max(right, runner->Position().x);
+    }
+    EXPECT_NEAR(left, 0, 0.15);
+    EXPECT_NEAR(right, 2.5, 0.15);
+}
+
 TEST_F(Medics, TwoPacksGiveOneLife) {
     PlaceMedic(0);
     PlaceMedic(-9);
