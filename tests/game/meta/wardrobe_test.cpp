@@ -4,6 +4,7 @@
 #include "game/meta/wardrobe/skins_menu.hpp"
 #include "game/play/game_progress.hpp"
 #include "game/play/gameplaye_helper.hpp"
+#include "game/play/hud/level_info_panel.hpp"
 #include "support/game_test.hpp"
 
 namespace game {
@@ -55,6 +56,20 @@ TEST_F(WardrobeTest, TheTutorialLeadsFromLevelNineToAWornSkin) {
     EXPECT_EQ(PlayerCurrency::Money(), 0);
     EnterLevelNine();
     EXPECT_THAT(ButtonNames(), testing::AllOf(Contains("Skins"), Not(Contains("Grey"))));
+}
+
+TEST_F(WardrobeTest, TheGreyWaitsForTheIntroCardOfALevelWithoutTutorial) {
+    Start();
+    GameplayeHelper::InitializeGameData(GameMode::Standard, 11);
+    LoadScene("GameRoom");
+    Do("wait 0.1");
+    ASSERT_TRUE(FindInScene<LevelInfoPanel>());
+    while (FindInScene<LevelInfoPanel>()) {
+        EXPECT_THAT(ButtonNames(), Not(Contains("Grey")));
+        Do("wait 0.1");
+    }
+    Do("wait 0.6");
+    EXPECT_THAT(ButtonNames(), testing::UnorderedElementsAre("Grey", "Skins"));
 }
 
 TEST_F(WardrobeTest, WithNeitherCoinsNorAdsTheTutorialTrapsNobody) {
