@@ -26,7 +26,8 @@ public:
         WalkerMoveDirection startMoveDirection;
     };
     Course GetCourse() const {
-        return {runDistance, startPercent, stopAnimationDistance, runSpeed, stoppingSpeedMultiplier, startMoveDirection};
+        return {runDistance,       startPercent, stopAnimationDistance, runSpeed, stoppingSpeedMultiplier,
+                startMoveDirection};
     }
 
 protected:

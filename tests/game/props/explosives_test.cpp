@@ -63,7 +63,8 @@ TEST_F(Crates, GoOffInALaserThatIsSetToExplode) {
     const int& blasts = CountOf(GameActions::OnExplosionBoxDestroyed);
     for (const bool explodes : {false, true}) {
         SCOPED_TRACE(explodes);
-        auto& laser = Place(fmt::format("{{from: Prefabs/Props/Laser, at: [0, 8], explodes: {}, startsOff: true}}", explodes));
+        auto& laser =
+            Place(fmt::format("{{from: Prefabs/Props/Laser, at: [0, 8], explodes: {}, startsOff: true}}", explodes));
         const Ref<SceneObject> crate = Place("{from: Prefabs/Props/Crate, at: [0, 0.76]}");
         RunFor(0.5);
         laser.Get<LaserBehaviour>().ToggleLaser();

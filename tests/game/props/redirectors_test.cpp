@@ -151,7 +151,8 @@ TEST_F(RedirectorsTest, TimerMakesASurfaceSolidAndOpenInTurn) {
 
 TEST_F(RedirectorsTest, ATimerThatRisesAtOnceWorksWhereverItStandsInTheLevel) {
     constexpr auto DOOR = "{from: Prefabs/Props/AppearingSurface, name: Door, size: [1, 4], solid: false}";
-    constexpr auto TIMER = "{from: Prefabs/Props/Timer, once: true, TimeTrigger: {riseOnStart: true}, onRise: [Door.ToggleAppear]}";
+    constexpr auto TIMER =
+        "{from: Prefabs/Props/Timer, once: true, TimeTrigger: {riseOnStart: true}, onRise: [Door.ToggleAppear]}";
     for (const bool timerFirst : {true, false}) {
         SCOPED_TRACE(timerFirst);
         auto& pair = Place(fmt::format("children: [{}, {}]", timerFirst ? TIMER : DOOR, timerFirst ? DOOR : TIMER));
