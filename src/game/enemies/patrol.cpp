@@ -8,24 +8,34 @@ void Face(SceneObject& figure, float direction) {
     figure.SetLocalScale({std::copysign(scale.x, -direction), scale.y});
 }
 
-void Patrol::BeginPatrol(SceneObject& runner, float direction) {
-    rigidbody = runner.Get<RigidBody>();
-    leftMaxPos = runner.Position();
-    rightMaxPos = leftMaxPos + runner.Right() * runDistance;
-    currentDistance = runDistance * startPercent;
-    SetOff(direction);
-    // Getting there within the first physics step would be fast enough to kill whatever stands in between.
-    runner.SetPosition(Lerp(leftMaxPos, rightMaxPos, Fraction()));
+Patrol::Course Patrol::GetCourse() const {
+    return {.runDistance = runDistance,
+            .startPercent = startPercent,
+            .stopAnimationDistance = stopAnimationDistance,
+            .runSpeed = runSpeed,
+            .stoppingSpeedMultiplier = stoppingSpeedMultiplier,
+            .startMoveDirection = startMoveDirection,
+            .origin = leftMaxPos};
 }
 
-void Patrol::BeginPatrol(SceneObject& runner, const Course& course) {
+void Patrol::BeginPatrol(SceneObject& runner, const Course& course, float direction) {
     runDistance = course.runDistance;
     startPercent = course.startPercent;
     stopAnimationDistance = course.stopAnimationDistance;
     runSpeed = course.runSpeed;
     stoppingSpeedMultiplier = course.stoppingSpeedMultiplier;
     startMoveDirection = course.startMoveDirection;
-    BeginPatrol(runner, -SignOf(startMoveDirection));
+    LayOut(runner, course.origin, direction);
+}
+
+void Patrol::LayOut(SceneObject& runner, Vec2 origin, float direction) {
+    rigidbody = runner.Get<RigidBody>();
+    leftMaxPos = origin;
+    rightMaxPos = leftMaxPos + runner.Right() * runDistance;
+    currentDistance = runDistance * startPercent;
+    SetOff(direction);
+    // Getting there within the first physics step would be fast enough to kill whatever stands in between.
+    runner.SetPosition(Lerp(leftMaxPos, rightMaxPos, Fraction()));
 }
 
 void Patrol::SetOff(float direction) {

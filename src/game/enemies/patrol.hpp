@@ -16,7 +16,7 @@ public:
     /// The run's animation calls this as the character starts to brake.
     void StopAnimationCallback() { moveDirection *= stoppingSpeedMultiplier; }
 
-    /// What a level may set on a runner.
+    /// What a level sets on a runner, and where his line begins.
     struct Course {
         float runDistance;
         float startPercent;
@@ -24,11 +24,11 @@ public:
         float runSpeed;
         float stoppingSpeedMultiplier;
         WalkerMoveDirection startMoveDirection;
+        Vec2 origin;
     };
-    Course GetCourse() const {
-        return {runDistance,       startPercent, stopAnimationDistance, runSpeed, stoppingSpeedMultiplier,
-                startMoveDirection};
-    }
+    Course GetCourse() const;
+    /// Where the level stood him.
+    Vec2 StartingPoint() const { return Lerp(leftMaxPos, rightMaxPos, startPercent); }
 
 protected:
     template <class Runner>
@@ -44,10 +44,10 @@ protected:
             .Operation("StopAnimationCallback", &Patrol::StopAnimationCallback);
     }
 
-    /// Lays the line out and puts the runner on it, facing `direction`.
-    void BeginPatrol(SceneObject& runner, float direction);
-    /// Takes up `course` afresh from where the runner stands.
-    void BeginPatrol(SceneObject& runner, const Course& course);
+    /// Lays the line out from where the runner stands and puts him on it, facing `direction`.
+    void BeginPatrol(SceneObject& runner, float direction) { LayOut(runner, runner.Position(), direction); }
+    /// Runs `course` afresh, as from the start of the level.
+    void BeginPatrol(SceneObject& runner, const Course& course, float direction);
     /// 0 at the origin and 1 at the far end; not clamped.
     float Fraction() const { return runDistance != 0 ? currentDistance / runDistance : 0; }
     /// Moves the body to that fraction of the line, and advances the distance by one physics step.
@@ -61,6 +61,8 @@ protected:
     float moveDirection = 0;
 
 private:
+    void LayOut(SceneObject& runner, Vec2 origin, float direction);
+
     float runDistance = 0;
     float startPercent = 0;
     float stopAnimationDistance = 0;

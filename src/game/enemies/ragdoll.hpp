@@ -63,6 +63,7 @@ public:
 
     /// Where a revive puts the living character. A negative x scale stands for a mirror.
     void SetStartTRS(Vec2 position, float rotation, Vec2 scale);
+    void SetAlivePosition(Vec2 position) { alivePosition = position; }
     /// Flies back and turns into a living character, once however often it is asked.
     void Revive();
     /// From the first `Revive` on, also once the character stands again.

@@ -18,8 +18,11 @@ void RunnerEnemy::OnCreated() {
 }
 
 void RunnerEnemy::PassOnCourse(Ragdoll2D& ragdoll) const {
+    ragdoll.SetAlivePosition(StartingPoint());
     ragdoll.PassOn([course = GetCourse()](SceneObject& revived) {
-        if (auto* runner = revived.Find<RunnerEnemy>()) runner->BeginPatrol(revived, course);
+        if (auto* runner = revived.Find<RunnerEnemy>()) {
+            runner->BeginPatrol(revived, course, -SignOf(course.startMoveDirection));
+        }
     });
 }
 
