@@ -16,6 +16,8 @@ namespace {
 using testing::ElementsAre;
 
 constexpr auto FIRST_STAR_SKIN = "Hair_skin070";
+/// The first that costs an ad.
+constexpr auto SECOND_STAR_SKIN = "Ball_skin055";
 
 class EndPanelsTest : public test::GameTest {
 protected:
@@ -58,6 +60,11 @@ children:
     void StartOneWinFromASkin() {
         StartGame();
         for (const int level : {2, 3, 4}) GameProgress::instance()->SetProgress(GameMode::Standard, level, 3);
+    }
+    void StartOneWinFromTheSecondSkin() {
+        StartGame();
+        for (int level = 2; level <= 12; ++level) GameProgress::instance()->SetProgress(GameMode::Standard, level, 3);
+        SkinsManager::instance()->UnlockSkin(*SkinsManager::instance()->GetSkinData(FIRST_STAR_SKIN), true);
     }
 };
 
@@ -166,8 +173,8 @@ TEST_F(EndPanelsTest, TheRateRule) {
 }
 
 TEST_F(EndPanelsTest, ASkinThatIsDueIsClaimedForAWholeAd) {
-    StartOneWinFromASkin();
-    const SkinData& skin = *SkinsManager::instance()->GetSkinData(FIRST_STAR_SKIN);
+    StartOneWinFromTheSecondSkin();
+    const SkinData& skin = *SkinsManager::instance()->GetSkinData(SECOND_STAR_SKIN);
     WinFirstLevel();
     Do("wait 5; tap Claim; wait 1; tap CloseAd; wait 1");
     EXPECT_FALSE(CanTap("Next"));
@@ -179,7 +186,7 @@ TEST_F(EndPanelsTest, ASkinThatIsDueIsClaimedForAWholeAd) {
 
 TEST_F(EndPanelsTest, ASkinStaysOnOfferWithoutAdsUntilItIsLetGo) {
     Set("ads.rewarded=false");
-    StartOneWinFromASkin();
+    StartOneWinFromTheSecondSkin();
     WinFirstLevel();
     Do("wait 5; tap Claim; wait 0.2");
     EXPECT_EQ(Level(), 2);
@@ -190,9 +197,23 @@ TEST_F(EndPanelsTest, ASkinStaysOnOfferWithoutAdsUntilItIsLetGo) {
     Named("LoseIt").Get<UiButton>().onClick.Invoke();
     Do("wait 0.2");
     EXPECT_EQ(Level(), 2);
-    EXPECT_THAT(UserPreferences::Data().skippedSkinsIds, ElementsAre(FIRST_STAR_SKIN));
+    EXPECT_THAT(UserPreferences::Data().skippedSkinsIds, ElementsAre(SECOND_STAR_SKIN));
     WinFirstLevel();
-    EXPECT_NE(FindInScene<UI_WinPanel>()->SkinToUnlock->id, FIRST_STAR_SKIN);
+    EXPECT_NE(FindInScene<UI_WinPanel>()->SkinToUnlock->id, SECOND_STAR_SKIN);
+}
+
+TEST_F(EndPanelsTest, TheSkinOfferedWithoutAnAdIsClaimedWithoutOne) {
+    Set("ads.rewarded=false");
+    StartOneWinFromASkin();
+    WinFirstLevel();
+    Do("wait 5");
+    Do("tap Claim; wait 1");
+    const SkinData& skin = *SkinsManager::instance()->GetSkinData(FIRST_STAR_SKIN);
+    EXPECT_TRUE(skin.isUnlocked && SkinsManager::instance()->IsEquipped(skin));
+    EXPECT_FALSE(Globals::instance()->wasRewardedPlayed) << "no ad was watched that would spare the player another";
+    EXPECT_EQ(Level(), 2);
+    Restart();
+    EXPECT_TRUE(SkinsManager::instance()->GetSkinData(FIRST_STAR_SKIN)->isUnlocked);
 }
 
 TEST_F(EndPanelsTest, OnlyTheStarsOfTheRunPopAndOutsideTheStandardModeTheyChooseThePose) {
