@@ -35,7 +35,9 @@ bool GameEndPermissions::CanRateAppBeShow() {
     const PlayerData& player = UserPreferences::Data();
     const Ref<Globals> globals = Globals::instance();
     const auto sinceFirst = std::int64_t{player.completedGamesNumber} - globals->rateAppPanelFirstAppearAfterLevel;
-    return !player.gameRated && player.rateAppsShowed <= globals->RateAppsLimit && sinceFirst >= 0 &&
+    // Without the store's address the panel could only ask.
+    return !globals->rateAppLink_Android.empty() && !player.gameRated &&
+           player.rateAppsShowed <= globals->RateAppsLimit && sinceFirst >= 0 &&
            IsMultiple(sinceFirst, globals->rateAppPanelShowFrequency);
 }
 

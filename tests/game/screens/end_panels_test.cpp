@@ -1,3 +1,4 @@
+#include "desktop/services/desktop_device.hpp"
 #include "desktop/services/placeholder_ads.hpp"
 #include "engine/animation/skeleton_animation.hpp"
 #include "game/foundation/globals.hpp"
@@ -142,6 +143,7 @@ TEST_F(EndPanelsTest, NextIsLockedUntilTheInterstitialAfterAWinHasCome) {
 }
 
 TEST_F(EndPanelsTest, TheSeventhGameAsksForARating) {
+    Set("links.rateApp=https://example.org/rate");
     StartGame();
     UserPreferences::Data().completedGamesNumber = 5;
     WinFirstLevel();
@@ -150,12 +152,27 @@ TEST_F(EndPanelsTest, TheSeventhGameAsksForARating) {
     LoseFirstLevel();
     EXPECT_FALSE(CanTap("Retry"));
     Do("tap Rate; wait 0.5; tap Retry");
+    EXPECT_THAT(Service<desktop::DesktopDevice>(&platform::Platform::device).OpenedUrls(),
+                ElementsAre("https://example.org/rate"));
     Restart();
     EXPECT_TRUE(UserPreferences::Data().gameRated);
     EXPECT_EQ(UserPreferences::Data().rateAppsShowed, 1);
 }
 
+TEST_F(EndPanelsTest, WithoutTheStoresAddressNoRatingIsAskedForOrRecorded) {
+    StartGame();
+    UserPreferences::Data().completedGamesNumber = 6;
+    LoseFirstLevel();
+    EXPECT_EQ(driver->Count("RateAppPanelController"), 0);
+    EXPECT_EQ(UserPreferences::Data().rateAppsShowed, 0);
+
+    GameEndPermissions::ShowRateAppPanel();
+    Do("wait 0.5; tap Rate; wait 0.5");
+    EXPECT_FALSE(UserPreferences::LoadFromFile().gameRated);
+}
+
 TEST_F(EndPanelsTest, TheRateRule) {
+    Set("links.rateApp=https://example.org/rate");
     StartGame();
     struct Case {
         int games, showed, frequency;
