@@ -21,6 +21,7 @@ void GameEndPermissions::CloseGame() {
 }
 
 bool GameEndPermissions::RequestQuarlowHomeAd() {
+    if (UserPreferences::Data().adsDisabled_IAP) return false;
     return QuarlowAdsManager::HouseAdsPlacement::CreateAdAtPlacement(
         QuarlowAdsManager::Placement::FULL_SCREEN_BETTWEEN_LEVELS);
 }
