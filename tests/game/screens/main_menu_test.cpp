@@ -103,13 +103,7 @@ TEST_F(MainMenuTest, TheBackKeyOfAnAndroidClosesPanelsAndLeavesALevelAlone) {
     }
     Set("device.platform=Android");
     StartMenu();
-    Provide("Levels/Level1", R"(
-from: Prefabs/Level
-children:
-  - {from: Prefabs/Props/Ground}
-  - {from: Prefabs/Player, at: [-5, -11]}
-  - {from: Prefabs/Enemies/Standard, at: [4, -11]}
-)");
+    ProvideOneKickFirstLevel();
     Do("level Standard 1; back; wait 1");
     EXPECT_EQ(driver->State()["outcome"].Or(""), "playing");
     Do("shoot 4 -9.5; wait 6; back; wait 1");
@@ -122,13 +116,7 @@ protected:
     void WinTheTwentiethStar() {
         StartMenu();
         for (int level = 2; level <= 7; ++level) GameProgress::instance()->SetProgress(GameMode::Standard, level, 3);
-        Provide("Levels/Level1", R"(
-from: Prefabs/Level
-children:
-  - {from: Prefabs/Props/Ground}
-  - {from: Prefabs/Player, at: [-5, -11]}
-  - {from: Prefabs/Enemies/Standard, at: [4, -11]}
-)");
+        ProvideOneKickFirstLevel();
         Do("level Standard 1; shoot 4 -9.5");
         ASSERT_TRUE(driver->WaitUntil([this] { return CanTap("GoToMode"); }, 10));
     }
