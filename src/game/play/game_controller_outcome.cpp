@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/scene/scene.hpp"
 #include "game/commerce/ads_controller.hpp"
 #include "game/commerce/analytics_controller.hpp"
@@ -43,7 +45,10 @@ void GameController::OnEnemyDie(EnemyController& enemy) {
 }
 
 void GameController::TestWinByKill() {
-    if (spawnedEnemies.empty() && Level().winCondition == WinCondition::Kill && !FindInScene<HealthPack>()) WinGame();
+    if (!spawnedEnemies.empty() || Level().winCondition != WinCondition::Kill || FindInScene<HealthPack>()) return;
+    // A body on its way back to life is an enemy still to come.
+    const auto ragdolls = FindAllInScene<Ragdoll2D>();
+    if (std::ranges::none_of(ragdolls, &Ragdoll2D::IsComingBack)) WinGame();
 }
 
 void GameController::OnBallHitTarget(BallTarget& gate) {

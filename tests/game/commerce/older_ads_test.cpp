@@ -88,6 +88,19 @@ TEST_F(OlderAdsTest, TheBannerFillsTheMenuEachTimeUntilAdsAreRemoved) {
     EXPECT_EQ(FindObjectNamed("UI_BannerAd"), nullptr);
 }
 
+TEST_F(OlderAdsTest, AFullScreenAdThatCameBeforeAdsWereRemovedIsNotShown) {
+    server.Serve(AD_PATH, PageOf(Ad(AdShowType::FullScreen)));
+    Launch();
+    Do("wait 0.1");
+    for (int hop = 0; hop < 2; ++hop) RunUntilNetworkIsIdle();
+    ASSERT_GT(driver->Count("FullScreenAd"), 0);
+    UserPreferences::Data().adsDisabled_IAP = true;
+    WaitForScene("MainMenu");
+    Do("wait 1");
+    EXPECT_FALSE(std::ranges::any_of(driver->Buttons(),
+                                     [](const auto& button) { return button.name == "FullScreenAdCloseButton"; }));
+}
+
 TEST_F(OlderAdsTest, BadAnswersLeaveTheMenuFree) {
     const auto withPicture = [this](AdShowType type, std::string address) {
         AdJson ad = Ad(type);
