@@ -18,10 +18,19 @@ std::filesystem::path LocalPath(std::string_view address) {
 
 Routine LoadSprite(std::string address, Callback<Sprite> onLoaded) {
     // Read at once: by the next frame the cache may hold another ad.
-    const std::string file = ReadWholeFile(LocalPath(address)).value_or("");
-    co_await NextFrame();
+    std::string file = ReadWholeFile(LocalPath(address)).value_or("");
+    struct Decoded final : Referable {
+        std::optional<std::shared_ptr<Texture>> texture;
+    };
+    // Lives as long as the decoding, whose answer is dropped if this routine ends first.
+    const auto decoded = std::make_shared<Decoded>();
+    Texture::DecodeLater(std::move(file), Texture::LARGEST_SHOWN,
+                         {decoded.get(), [&decoded = *decoded](const std::shared_ptr<Texture>& texture) {
+                              decoded.texture = texture;
+                          }});
+    co_await Until([&decoded] { return decoded->texture.has_value(); });
 
-    const std::shared_ptr<Texture> texture = Texture::Decode(file);
+    const std::shared_ptr<Texture> texture = *decoded->texture;
     if (texture) {
         texture->name = address;
         texture->pointFiltered = true;
