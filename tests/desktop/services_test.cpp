@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "desktop/services/desktop_device.hpp"
 #include "desktop/services/local_game_services.hpp"
 #include "desktop/services/worker_thread.hpp"
@@ -5,8 +7,6 @@
 #include "engine/formats/preferences.hpp"
 #include "platform/answers.hpp"
 #include "support/engine_test.hpp"
-
-#include <thread>
 
 namespace test {
 namespace {

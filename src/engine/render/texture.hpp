@@ -4,7 +4,6 @@
 #include <span>
 
 #include "engine/core/callback.hpp"
-
 #include "engine/render/bitmap.hpp"
 
 namespace engine {

@@ -19,13 +19,11 @@ constexpr std::size_t LONGEST_TEXT = std::size_t{1} << 20;
 constexpr std::size_t LARGEST_PICTURE_FILE = std::size_t{12} << 20;
 
 void Send(HttpRequest request, std::size_t sizeLimit, ILittleReceiver* sender,
-          const std::function<void(ILittleReceiver&, const HttpReply&)>& deliver) {
+          void (*deliver)(ILittleReceiver&, const HttpReply&)) {
     request.sizeLimit = sizeLimit;
+    const auto answer = [sender, deliver](const HttpReply& reply) { deliver(*sender, reply); };
     CurrentPlatform().http->Send(std::move(request),
-                                 Callback<const HttpReply&>(dynamic_cast<Component*>(sender), [sender, deliver](
-                                                                                                  const HttpReply& reply) {
-                                     deliver(*sender, reply);
-                                 }));
+                                 Callback<const HttpReply&>(dynamic_cast<Component*>(sender), answer));
 }
 
 void DeliverText(ILittleReceiver& sender, const HttpReply& reply) {
@@ -52,8 +50,7 @@ void DeliverSprite(ILittleReceiver& sender, const HttpReply& reply) {
 }  // namespace
 
 void LittleHttpNetworkRequester::SendRequest(const LittleRequest& request) {
-    Send(HttpRequest::PostJson(request.address, request.data, POST_TIMEOUT), LONGEST_TEXT, request.sender,
-         DeliverText);
+    Send(HttpRequest::PostJson(request.address, request.data, POST_TIMEOUT), LONGEST_TEXT, request.sender, DeliverText);
 }
 
 void LittleHttpNetworkRequester::DownloadSprite(const LittleRequest& request) {

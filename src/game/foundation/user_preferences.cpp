@@ -65,14 +65,18 @@ void UserPreferences::Load() {
 }
 
 PlayerData UserPreferences::LoadFromFile() {
-    if (std::optional<PlayerData> data = ReadFile(FilePath())) return std::move(*data);
-    if (!PathExists(CopyPath())) {
+    if (!PathExists(FilePath())) {
         LogInfo("Local User Preferences doesn't exists");
         return {};
     }
+    if (std::optional<PlayerData> data = ReadFile(FilePath())) return std::move(*data);
+
     std::optional<PlayerData> copy = ReadFile(CopyPath());
-    if (copy) LogWarning("The save is taken from its copy, of {}", copy->saveDate);
-    return copy.value_or(PlayerData());
+    if (!copy) return {};
+    LogWarning("The save is taken from its copy, of {}", copy->saveDate);
+    // At once, so that the copy is not needed again.
+    ReplaceSaveFile(FilePath(), ReadWholeFile(CopyPath()).value_or(""));
+    return std::move(*copy);
 }
 
 std::optional<PlayerData> UserPreferences::ReadFile(const std::filesystem::path& file) {

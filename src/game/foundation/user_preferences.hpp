@@ -23,8 +23,8 @@ public:
     Routine InitializePlayerData();
     /// Takes the local record, unless a cloud record has been fetched that was played at least as long.
     void Load();
-    /// The defaults when there is no file. One that cannot be decoded is set aside, and the copy of the last save
-    /// taken in its place.
+    /// The defaults when there is no file. One that cannot be decoded is set aside, and replaced with the copy of the
+    /// last save.
     static PlayerData LoadFromFile();
 
     void UpdateDateOfPlayerDataSave();

@@ -24,10 +24,9 @@ Routine LoadSprite(std::string address, Callback<Sprite> onLoaded) {
     };
     // Lives as long as the decoding, whose answer is dropped if this routine ends first.
     const auto decoded = std::make_shared<Decoded>();
-    Texture::DecodeLater(std::move(file), Texture::LARGEST_SHOWN,
-                         {decoded.get(), [&decoded = *decoded](const std::shared_ptr<Texture>& texture) {
-                              decoded.texture = texture;
-                          }});
+    Texture::DecodeLater(
+        std::move(file), Texture::LARGEST_SHOWN,
+        {decoded.get(), [&decoded = *decoded](const std::shared_ptr<Texture>& texture) { decoded.texture = texture; }});
     co_await Until([&decoded] { return decoded->texture.has_value(); });
 
     const std::shared_ptr<Texture> texture = *decoded->texture;

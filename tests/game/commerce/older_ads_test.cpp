@@ -2,9 +2,9 @@
 #include "engine/formats/files.hpp"
 #include "engine/render/bitmap.hpp"
 #include "engine/ui/image.hpp"
-#include "platform/http.hpp"
 #include "game/commerce/older_ads/ad_json.hpp"
 #include "game/foundation/user_preferences.hpp"
+#include "platform/http.hpp"
 #include "support/game_test.hpp"
 #include "support/web_server.hpp"
 
