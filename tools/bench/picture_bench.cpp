@@ -82,27 +82,33 @@ void PicturesArriving(benchmark::State& state) {
     for ([[maybe_unused]] auto turn : state) {
         AdServer server(size);
         DrivenGame game({"servers.olderAds=" + server.address});
+        struct Frame {
+            double start, wall, processor, rss;
+        };
+        std::vector<Frame> frames;
+        // Until a second's worth of frames after the last picture has gone out.
+        for (int after = 0; frames.size() < 20000 && after < 60; after += server.sent == 6 ? 1 : 0) {
+            const double start = MonotonicSeconds();
+            const TimedFrame timed = RunDrawnFrame(game);
+            frames.push_back(
+                {start, timed.wall, timed.processor, static_cast<double>(StatusKilobytes(getpid(), "VmRSS")) / 1024});
+        }
+        // The settled menu: the half second before the first picture went out.
+        const double firstSent = server.firstSent;
         double wall = 0;
         double processor = 0;
         double before = 0;
         double rssBefore = 0;
         double rssMost = 0;
-        int framesAfter = 0;
-        // Until a second's worth of frames after the last picture has gone out.
-        for (int frame = 0; frame < 20000 && framesAfter < 60; ++frame) {
-            const double start = MonotonicSeconds();
-            const TimedFrame timed = RunDrawnFrame(game);
-            const double rss = static_cast<double>(StatusKilobytes(getpid(), "VmRSS")) / 1024;
-            const double firstSent = server.firstSent;
-            if (firstSent == 0 || start < firstSent) {
-                if (frame > 30) before = std::max(before, timed.wall);
-                rssBefore = rss;
-                continue;
+        for (const Frame& frame : frames) {
+            if (frame.start < firstSent) {
+                if (frame.start > firstSent - 0.5) before = std::max(before, frame.wall);
+                rssBefore = frame.rss;
+            } else {
+                wall = std::max(wall, frame.wall);
+                processor = std::max(processor, frame.processor);
+                rssMost = std::max(rssMost, frame.rss);
             }
-            wall = std::max(wall, timed.wall);
-            processor = std::max(processor, timed.processor);
-            rssMost = std::max(rssMost, rss);
-            if (server.sent == 6) ++framesAfter;
         }
         longestWall.push_back(wall);
         longestProcessor.push_back(processor);

@@ -157,6 +157,7 @@ bool SpaceReserve::Hold(std::uintmax_t bytes) const {
     // All or nothing, so that a reserve that cannot grow does not take the last of the disk from every other file.
     if (!written && ftruncate(stream, static_cast<off_t>(held)) != 0) LogError("Cannot shorten {}", file.string());
     close(stream);
+    if (!written && held == 0) fs::remove(file, error);
     return written;
 }
 
