@@ -22,8 +22,8 @@ Routine LoadSprite(std::string address, Callback<Sprite> onLoaded) {
     struct Decoded final : Referable {
         std::optional<std::shared_ptr<Texture>> texture;
     };
-    // Lives as long as the decoding, whose answer is dropped if this routine ends first.
-    const auto decoded = std::make_shared<Decoded>();
+    // The routine's own: should it end first, the answer finds it gone and is dropped.
+    const auto decoded = std::make_unique<Decoded>();
     Texture::DecodeLater(
         std::move(file), Texture::LARGEST_SHOWN,
         {decoded.get(), [&decoded = *decoded](const std::shared_ptr<Texture>& texture) { decoded.texture = texture; }});
