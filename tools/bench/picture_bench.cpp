@@ -29,7 +29,7 @@ public:
         const std::string picture = png(pictureSize);
         pictureBytes = picture.size();
         const std::string button = png({120, 120});
-        const auto send = [this](std::string body) {
+        const auto send = [this](const std::string& body) {
             return [this, body](const httplib::Request&, httplib::Response& response) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1500));
                 response.set_content(body, "image/png");
