@@ -90,6 +90,22 @@ TEST_F(FullDisk, TheSpaceKeptInReserveSavesTheWinsOnADiskThatOthersFilled) {
     log.TakeError("No space left");
 }
 
+TEST_F(GameRoom, AGameCutShortBeforeTheWinIsPaidKeepsNoWinWithoutItsCoins) {
+    Play({PLAYER, RIVAL});
+    KickUntilDecided();
+    Do("wait 1");
+    // What the disk holds if the phone dies now, before the coins are added.
+    const test::TempFolder cutShort;
+    std::filesystem::copy(dataFolder.Path(), cutShort.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    Close();
+    std::filesystem::copy(cutShort.Path(), dataFolder.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+
+    Start();
+    EXPECT_EQ(StateOf("money"), 500 + 100 * StarsOf(1));
+}
+
 TEST_F(GameRoom, ADamagedSaveGivesWayToItsCopy) {
     Play({PLAYER, RIVAL});
     KickUntilDecided();
