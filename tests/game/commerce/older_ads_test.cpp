@@ -90,6 +90,17 @@ TEST_F(OlderAdsTest, TheBannerFillsTheMenuEachTimeUntilAdsAreRemoved) {
     EXPECT_EQ(FindObjectNamed("UI_BannerAd"), nullptr);
 }
 
+TEST_F(OlderAdsTest, TheBannerGoesAtOnceWhenAdsAreBoughtAwayInTheMenu) {
+    StartWith(PageOf(Ad(AdShowType::SpecialBanner)));
+    LoadScene("MainMenu");
+    Do("wait 1");
+    ASSERT_TRUE(FindObjectNamed("UI_BannerAd") && FindObjectNamed("UI_BannerAd")->IsActive());
+    Do("tap Store; wait 1; tap BuyNoAds; wait 0.5; tap Accept; wait 1");
+    ASSERT_TRUE(UserPreferences::Data().adsDisabled_IAP);
+    const engine::SceneObject* banner = FindObjectNamed("UI_BannerAd");
+    EXPECT_FALSE(banner && banner->IsActive());
+}
+
 TEST_F(OlderAdsTest, AFullScreenAdThatCameBeforeAdsWereRemovedIsNotShown) {
     server.Serve(AD_PATH, PageOf(Ad(AdShowType::FullScreen)));
     Launch();

@@ -232,7 +232,16 @@ TEST_P(ScreenFitTest, EveryScreenKeepsItsButtonsApartAndOnTheScreen) {
                                                   {"Prefabs/UI/LootBoxes/PreviewPanel", 0.8},
                                                   {"RODO_Info", 1.6},
                                                   {"Prefabs/UI/PrivacyMenu", 0.8},
-                                                  {"RODO_CancelConsent_Sucessfully", 0.6}};
+                                                  {"RODO_CancelConsent_Sucessfully", 0.6},
+                                                  {"Prefabs/UI/UI_IAPPanel", 0.8},
+                                                  {"Prefabs/UI/UI_IAPPanelNotchAdjusted", 0.8},
+                                                  {"Prefabs/UI/End/ExtraMoneyPanel", 0.8},
+                                                  {"Prefabs/UI/Modes/HardUnlocked", 0.8},
+                                                  {"Prefabs/UI/Modes/PuzzleUnlocked", 0.8},
+                                                  {"Prefabs/UI/Modes/HostagesUnlocked", 0.8},
+                                                  {"Prefabs/UI/Modes/KillingSpreeUnlocked", 0.8},
+                                                  {"Prefabs/UI/LootBoxes/DropPanel", 0.8},
+                                                  {"Prefabs/UI/SkinsPanel/LotteryRewardPanel", 0.8}};
     for (const auto& [popUp, wait] : popUps) {
         SceneObject& panel = Instantiate(popUp);
         Do(fmt::format("wait {}", wait));
