@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -86,6 +87,11 @@ private:
         Color color;
         float part;
     };
+    /// A span carried to pixels: where its ends go, and their texture coordinate.
+    struct Edges {
+        std::array<Vec2, 2> offset;
+        std::array<float, 2> uv;
+    };
     enum class Middle { Stretch, Repeat };
 
     static void Repeat(std::vector<Span>& spans, Vec2 place, Vec2 part, float period, float phase);
@@ -113,6 +119,7 @@ private:
     std::vector<Batch> batches;
     std::vector<Span> columns;
     std::vector<Span> rows;
+    std::vector<Edges> columnEdges;
 };
 
 }  // namespace engine

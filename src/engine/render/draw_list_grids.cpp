@@ -93,16 +93,42 @@ void DrawList::Feather(std::vector<Span>& spans, float width) {
 }
 
 void DrawList::Grid(const Region& region, const Pose& pose, Color color) {
-    if (!region.texture) return;
+    if (!region.texture || rows.empty() || columns.empty()) return;
     const Pixel tint = ToPixel(color);
+    // A grid's corners are where its columns and rows cross, and the way to pixels is affine: each column and each row
+    // is carried there once, and a corner is their sum.
+    const auto toPixels = [&](Vec2 point) { return view.Apply(pose.Apply(point)); };
+    const Vec2 origin = toPixels({0, 0});
+    const Vec2 across = toPixels({1, 0}) - origin;
+    const Vec2 up = toPixels({0, 1}) - origin;
+    const auto edges = [](const Span& span, Vec2 axis, float from, float to) {
+        return Edges{{axis * span.place[0], axis * span.place[1]},
+                     {Lerp(from, to, Clamp01(span.part[0])), Lerp(from, to, Clamp01(span.part[1]))}};
+    };
+    columnEdges.clear();
+    for (const Span& column : columns) columnEdges.push_back(edges(column, across, region.from.x, region.to.x));
+    const auto shade = [&](float opacity) { return opacity > 0 ? tint : Pixel(); };
+
+    // All of a grid goes into one batch, so its quads can be written straight into the lists.
+    int next = Open(region);
+    std::size_t vertex = vertices.size();
+    std::size_t index = indices.size();
+    vertices.resize(vertex + 4 * rows.size() * columns.size());
+    indices.resize(index + 6 * rows.size() * columns.size());
+    const auto height = float(targetSize.y);
     for (const Span& row : rows) {
-        for (const Span& column : columns) {
-            const int first = Open(region);
+        const Edges rowEdges = edges(row, up, region.from.y, region.to.y);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const Edges& column = columnEdges[c];
+            const Vec2 opacity = columns[c].opacity;
             for (const auto& [x, y] : {std::pair(0, 0), {1, 0}, {1, 1}, {0, 1}}) {
-                AddVertex(region, pose.Apply({column.place[x], row.place[y]}), {column.part[x], row.part[y]},
-                          column.opacity[x] * row.opacity[y] > 0 ? tint : Pixel());
+                const Vec2 pixel = origin + column.offset[x] + rowEdges.offset[y];
+                vertices[vertex++] = {
+                    {pixel.x, height - pixel.y}, shade(opacity[x] * row.opacity[y]), {column.uv[x], rowEdges.uv[y]}};
             }
-            AddQuad(first, first + 1, first + 2, first + 3);
+            // As `AddQuad` has them.
+            for (const int corner : {0, 1, 3, 1, 2, 3}) indices[index++] = next + corner;
+            next += 4;
         }
     }
 }
