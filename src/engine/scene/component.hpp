@@ -160,11 +160,13 @@ bool IsOfClass(const Component& component) {
         const std::type_info* type = nullptr;
         bool is = false;
     };
-    constexpr std::size_t RECENT = 16;
-    thread_local std::array<Answer, RECENT> recent;
+    constexpr int RECENT_BITS = 6;
+    constexpr std::uint64_t SPREAD = 0x9E3779B97F4A7C15;
+    thread_local std::array<Answer, std::size_t{1} << RECENT_BITS> recent;
     thread_local std::unordered_map<const std::type_info*, bool> known;
     const std::type_info* type = &typeid(component);
-    Answer& slot = recent[(reinterpret_cast<std::uintptr_t>(type) / alignof(std::type_info)) % RECENT];
+    // The descriptions of classes lie side by side in memory, so their addresses are spread before they pick a slot.
+    Answer& slot = recent[(reinterpret_cast<std::uintptr_t>(type) * SPREAD) >> (64 - RECENT_BITS)];
     if (slot.type == type) return slot.is;
     auto found = known.find(type);
     if (found == known.end()) found = known.emplace(type, dynamic_cast<const T*>(&component) != nullptr).first;
