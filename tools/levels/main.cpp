@@ -1,9 +1,14 @@
 #include <numeric>
+#include <regex>
+#include <set>
 #include <thread>
 
 #include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
 
 #include "desktop/base_platform.hpp"
+#include "engine/formats/files.hpp"
+#include "game/play/level_setup.hpp"
 #include "levels/judge.hpp"
 #include "levels/sheet.hpp"
 #include "levels/solver.hpp"
@@ -18,6 +23,7 @@ struct Options {
     std::filesystem::path solutions;
     int jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
     int width = 540;
+    bool tall = false;
     int tries = 200;
     std::string file;
     std::string plan;
@@ -30,8 +36,10 @@ class Tool {
 public:
     explicit Tool(const Options& options)
         : options(options),
-          tester({options.width, options.width * 16 / 9}),
-          workers(options.jobs, [this](int number) { tester.BecomeWorker(number); }) {}
+          tester({options.width, options.width * (options.tall ? 21 : 16) / 9}),
+          workers(
+              options.jobs, [this](std::size_t number) { tester.BecomeWorker(number); },
+              [this] { tester.LeaveWorker(); }) {}
 
     bool Solve() {
         SearchOptions search = options.search;
@@ -45,7 +53,7 @@ public:
     bool Try() {
         const LevelId level{*options.mode, options.number};
         const Plan plan = ParsePlan(options.plan);
-        const std::optional<Remark> flaw = FindFlaw(tester, level, plan);
+        const std::optional<Remark> flaw = FindFlaw(tester, workers, level, plan);
         if (flaw) fmt::print("{}: FAILS: {}\n", level.Text(), flaw->Text());
         // Kept even with a flaw, so that a sheet can show where it goes wrong.
         Keep(plan);
@@ -54,13 +62,8 @@ public:
 
     bool Verify() {
         const std::vector<LevelId> all = Chosen();
-        const auto flaws = workers.Map("verify", all.size(), [&](std::size_t i) -> std::optional<Remark> {
-            try {
-                return levels::Verify(tester, all[i], SolutionFile(options.solutions, all[i].mode).Find(all[i].number));
-            } catch (const std::exception& failure) {
-                return std::string(failure.what());
-            }
-        });
+        const std::vector<Check> checks = ChecksOf(all, true);
+        const std::vector<std::optional<Remark>> flaws = Judge(tester, workers, checks);
         for (std::size_t i = 0; i < all.size(); ++i) {
             fmt::print("{}: {}\n", all[i].Text(), flaws[i] ? fmt::format("FAILS: {}", flaws[i]->Text()) : "ok");
         }
@@ -69,15 +72,38 @@ public:
 
     bool Odds() {
         const std::vector<LevelId> all = Chosen();
-        const std::vector<float> odds =
-            workers.Map("odds", all.size(), [&](std::size_t i) { return OddsOfLuck(tester, all[i], options.tries); });
-        for (std::size_t i = 0; i < all.size(); ++i) fmt::print("{}: {:.1f} %\n", all[i].Text(), odds[i] * 100);
-        fmt::print("mean: {:.1f} %\n", std::reduce(odds.begin(), odds.end()) * 100 / static_cast<float>(odds.size()));
+        const std::vector<Luck> odds = OddsOfLuck(tester, workers, all, options.tries);
+        float sum = 0;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            fmt::print("{}: {:.1f} % three stars, {:.1f} % wins\n", all[i].Text(), odds[i].threeStars * 100,
+                       odds[i].wins * 100);
+            sum += odds[i].threeStars;
+        }
+        fmt::print("mean: {:.1f} % three stars\n", sum * 100 / static_cast<float>(odds.size()));
+        return true;
+    }
+
+    bool Table() {
+        const std::vector<LevelId> all = Chosen();
+        const std::vector<Check> checks = ChecksOf(all, false);
+        const std::vector<std::optional<float>> windows = FirstWindows(tester, workers, checks);
+        const std::vector<Luck> odds = OddsOfLuck(tester, workers, all, options.tries);
+        const std::map<std::pair<GameMode, int>, std::vector<std::string>> pieces = NewPieces();
+
+        fmt::print("| level | first shot's window | three stars by chance | new pieces |\n|---|--:|--:|---|\n");
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const std::string window = !windows[i]                    ? "none"
+                                       : *windows[i] >= WIDEST_WINDOW ? fmt::format("{:g}° or more", WIDEST_WINDOW)
+                                                                      : fmt::format("{:.2f}°", *windows[i]);
+            const auto found = pieces.find({all[i].mode, all[i].number});
+            fmt::print("| {} | {} | {:.1f} % | {} |\n", all[i].Text(), window, odds[i].threeStars * 100,
+                       found == pieces.end() ? "" : fmt::format("{}", fmt::join(found->second, ", ")));
+        }
         return true;
     }
 
     bool Sheet() {
-        DrawSheet(tester, Chosen(), SolutionFile(options.solutions, *options.mode)).SavePng(options.file);
+        DrawSheet(tester, workers, Chosen(), SolutionFile(options.solutions, *options.mode)).SavePng(options.file);
         return true;
     }
 
@@ -85,6 +111,40 @@ private:
     void Keep(const Plan& plan) const {
         fmt::print("{}: {}\n", options.number, PlanText(plan));
         if (options.save) SolutionFile(options.solutions, *options.mode).Save(options.number, plan);
+    }
+
+    std::vector<Check> ChecksOf(const std::vector<LevelId>& levels, bool whole) {
+        std::map<GameMode, SolutionFile> files;
+        for (const GameMode mode : game::PLAYABLE_MODES) files.emplace(mode, SolutionFile(options.solutions, mode));
+        solutions = std::move(files);
+        std::vector<Check> checks;
+        for (const LevelId level : levels)
+            checks.push_back({level, solutions.at(level.mode).Find(level.number), whole});
+        return checks;
+    }
+
+    /// The pieces that each level shows first, in the order in which a player meets the modes.
+    static std::map<std::pair<GameMode, int>, std::vector<std::string>> NewPieces() {
+        const std::regex piece(R"(Prefabs/(?:Props/)?((?:Enemies/|Bosses/)?[A-Za-z0-9]+)\b)");
+        const std::set<std::string> notPieces{"Level", "Player", "GrenadePlayer", "Tutorials"};
+        std::set<std::string> seen;
+        std::map<std::pair<GameMode, int>, std::vector<std::string>> introduced;
+        for (const GameMode mode : game::PLAYABLE_MODES) {
+            for (const LevelId level : Playtester::LevelsOf(mode)) {
+                const std::string file =
+                    desktop::AssetFolder() /
+                    (game::LevelsFactory::LevelsBuilder::GetLevelPath(mode, level.number) + ".yaml");
+                const std::string text = engine::ReadWholeFile(file).value_or("");
+                for (auto match = std::sregex_iterator(text.begin(), text.end(), piece);
+                     match != std::sregex_iterator(); ++match) {
+                    const std::string name = (*match)[1];
+                    if (!notPieces.contains(name) && seen.insert(name).second) {
+                        introduced[{mode, level.number}].push_back(name);
+                    }
+                }
+            }
+        }
+        return introduced;
     }
 
     std::vector<LevelId> Chosen() const {
@@ -100,6 +160,7 @@ private:
     }
 
     const Options& options;
+    std::map<GameMode, SolutionFile> solutions;
     Playtester tester;
     Workers workers;
 };
@@ -128,13 +189,14 @@ int Main(int argc, char** argv) {
     CLI::App* verify =
         addCommand("verify", "Replay the saved solutions, also a little off and late", &Tool::Verify, false);
     CLI::App* odds = addCommand("odds", "Measure how often random shots earn three stars", &Tool::Odds, false);
+    CLI::App* table = addCommand("table", "List each level's first window, luck and new pieces", &Tool::Table, false);
     CLI::App* sheet = addCommand("sheet", "Draw levels with their solutions on one picture", &Tool::Sheet, true);
 
     for (CLI::App* command : {solve, attempt}) {
         command->add_option("N", options.number, "The level")->required();
         command->add_flag("--save", options.save, "Write it to the solution file");
     }
-    for (CLI::App* command : {verify, odds, sheet})
+    for (CLI::App* command : {verify, odds, table, sheet})
         command->add_option("--levels", options.range, "The first and the last");
     solve->add_option("--after", options.plan, "Go on from these shots: 'shoot 3 -1; wait 2; shoot 0 5'");
     solve->add_option("--waits", options.search.waits, "The waits to try before each shot");
@@ -142,9 +204,12 @@ int Main(int argc, char** argv) {
     solve->add_option("--patience", options.search.patience, "The quiet seconds after which a shot has played out");
     solve->add_option("--breadth", options.search.breadth, "How many positions to follow up after each shot");
     attempt->add_option("SHOTS", options.plan, "As in a solution file")->required();
-    odds->add_option("--tries", options.tries, "For each level")->check(CLI::PositiveNumber);
+    for (CLI::App* command : {odds, table}) {
+        command->add_option("--tries", options.tries, "Random games for each level")->check(CLI::PositiveNumber);
+    }
     sheet->add_option("FILE", options.file, "The PNG to write")->required();
     sheet->add_option("--width", options.width, "Of one level, in pixels")->check(CLI::Range(90, 2160));
+    sheet->add_flag("--tall", options.tall, "On a 9:21 screen rather than 9:16");
 
     try {
         program.parse(argc, argv);

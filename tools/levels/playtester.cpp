@@ -34,8 +34,13 @@ Playtester::Playtester(glm::ivec2 screen)
     driver.WaitUntil([] { return SceneName() == MAIN_MENU_SCENE; }, LONGEST_TRY);
 }
 
-void Playtester::BecomeWorker(int number) {
-    driver.App().Platform().dataFolder = dataFolder.Path() / fmt::format("worker{}", number);
+void Playtester::BecomeWorker(std::size_t number) {
+    driver.App().Platform().dataFolder = dataFolder.Path() / fmt::format("job{}", number);
+}
+
+void Playtester::LeaveWorker() {
+    std::error_code ignored;
+    std::filesystem::remove_all(driver.App().Platform().dataFolder, ignored);
 }
 
 std::vector<LevelId> Playtester::LevelsOf(GameMode mode) {
@@ -47,10 +52,14 @@ std::vector<LevelId> Playtester::LevelsOf(GameMode mode) {
 
 Setup Playtester::Inspect(LevelId level) {
     Begin(level);
+    constexpr float BALL_AIM = 4;
     const auto* arc = FindInScene<CharacterShootingArc>();
     return {.shootingPoint = arc ? arc->ShootingPoint() : FindInScene<CharacterShootingLine>()->ShootingPoint(),
+            .aimOffset = arc ? arc->AimOffset() : Vec2(),
+            .longestAim = arc ? arc->LongestAim() : BALL_AIM,
             .view = Camera::Main()->HalfExtents(),
             .goldBalls = FindInScene<GameController>()->Played().LevelData()->goldBulletCount,
+            .balls = FindInScene<GameController>()->Played().LevelData()->AllBullets(),
             .grenades = arc != nullptr};
 }
 

@@ -32,9 +32,15 @@ struct Result {
 /// What a level gives the player to work with.
 struct Setup {
     Vec2 shootingPoint;
+    /// From the finger to the point that a shot aims at: a throw aims above the finger.
+    Vec2 aimOffset;
+    /// How far from the shooting point a throw's aim is at its hardest; for a ball the distance makes no difference.
+    float longestAim;
     /// Half the width and height of the view.
     Vec2 view;
     int goldBalls;
+    /// The gold balls and the others.
+    int balls;
     bool grenades;
 };
 
@@ -43,8 +49,9 @@ class Playtester {
 public:
     explicit Playtester(glm::ivec2 screen);
 
-    /// Moves the save aside, so that copies of this process do not share files.
-    void BecomeWorker(int number);
+    /// Moves the save aside, so that copies of this process do not share files, and `LeaveWorker` removes it.
+    void BecomeWorker(std::size_t number);
+    void LeaveWorker();
 
     static std::vector<LevelId> LevelsOf(GameMode mode);
     Setup Inspect(LevelId level);

@@ -50,18 +50,29 @@ Bitmap DrawLevel(Playtester& tester, LevelId level, const Plan* solution) {
 
 }  // namespace
 
-Bitmap DrawSheet(Playtester& tester, std::span<const LevelId> levels, const SolutionFile& solutions) {
+Bitmap DrawSheet(Playtester& tester, const Workers& workers, std::span<const LevelId> levels,
+                 const SolutionFile& solutions) {
+    const glm::ivec2 screen(ScreenSize());
+    const std::size_t pixels = std::size_t(screen.x) * screen.y;
+    // Each level is drawn in a process of its own, as a player who has just started the game would see it.
+    std::vector<Pixel> pictures(pixels * levels.size());
+    workers.Run("sheet", levels.size(), pictures.data(), pixels * sizeof(Pixel), [&](std::size_t i, void* into) {
+        const Bitmap picture = DrawLevel(tester, levels[i], solutions.Find(levels[i].number));
+        if (picture.size != screen) throw std::runtime_error("the screen changed its size");
+        std::memcpy(into, picture.pixels.data(), pixels * sizeof(Pixel));
+    });
+
     const int count = static_cast<int>(levels.size());
     const int rows = std::max(static_cast<int>(std::lround(std::sqrt(count / 3.0))), 1);
     const int columns = (count + rows - 1) / rows;
-    const glm::ivec2 cell = glm::ivec2(ScreenSize()) + GAP;
+    const glm::ivec2 cell = screen + GAP;
 
     Bitmap sheet(cell * glm::ivec2(columns, rows) + GAP, ToPixel(Color::Black()));
     for (int i = 0; i < count; ++i) {
-        const Bitmap picture = DrawLevel(tester, levels[i], solutions.Find(levels[i].number));
+        const Pixel* picture = pictures.data() + pixels * i;
         const glm::ivec2 corner = cell * glm::ivec2(i % columns, i / columns) + GAP;
-        for (int y = 0; y < picture.size.y; ++y) {
-            std::copy_n(&picture.At(0, y), picture.size.x, &sheet.At(corner.x, corner.y + y));
+        for (int y = 0; y < screen.y; ++y) {
+            std::copy_n(picture + std::size_t(y) * screen.x, screen.x, &sheet.At(corner.x, corner.y + y));
         }
     }
     return sheet;

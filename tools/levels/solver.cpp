@@ -46,10 +46,15 @@ bool IsBetter(const Window& a, const Window& b) {
 class Search {
 public:
     Search(Playtester& tester, const Workers& workers, LevelId level, const SearchOptions& options)
-        : tester(tester), workers(workers), level(level), options(options), setup(tester.Inspect(level)) {}
+        : tester(tester),
+          workers(workers),
+          level(level),
+          options(options),
+          setup(InspectAll(tester, workers, {&level, 1}).front()) {}
 
     std::optional<Plan> Run(const std::vector<double>& hesitations) {
-        std::vector<Window> positions{{.plan = options.opening, .result = Play(options.opening)}};
+        const Result opening = workers.Map("opening", 1, [&](std::size_t) { return Play(options.opening); }).front();
+        std::vector<Window> positions{{.plan = options.opening, .result = opening}};
         for (auto shot = std::ssize(options.opening) + 1; shot <= setup.goldBalls; ++shot) {
             std::vector<Window> windows;
             for (const Window& position : positions) Scan(position, hesitations, windows);
@@ -119,7 +124,7 @@ private:
     std::optional<Plan> FirstSoundWin(std::span<const Window> windows) {
         for (const Window& window : windows.first(std::min(windows.size(), WINS_CHECKED))) {
             if (!window.result.won) break;
-            const std::optional<Remark> flaw = FindFlaw(tester, level, window.plan);
+            const std::optional<Remark> flaw = FindFlaw(tester, workers, level, window.plan);
             if (!flaw) return window.plan;
             if (&window == windows.data()) fmt::print("  the first is not sound: {}\n", flaw->Text());
         }

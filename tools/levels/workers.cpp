@@ -1,11 +1,10 @@
 #include "levels/workers.hpp"
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 #include <fmt/core.h>
@@ -18,17 +17,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// What the processes share. The results follow it.
-struct Board {
-    std::atomic<std::size_t> taken;
-    std::atomic<std::size_t> done;
-};
-
-std::shared_ptr<Board> ShareBoard(std::size_t resultBytes) {
-    const std::size_t size = sizeof(Board) + resultBytes;
+/// Memory that the copies of this process write into.
+std::shared_ptr<char> ShareMemory(std::size_t bytes) {
+    const std::size_t size = std::max<std::size_t>(bytes, 1);
     void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) throw std::runtime_error("out of memory");
-    return {std::construct_at(static_cast<Board*>(memory)), [size](Board* board) { munmap(board, size); }};
+    return {static_cast<char*>(memory), [size](char* shared) { munmap(shared, size); }};
 }
 
 /// One line that is rewritten on a terminal, and a line now and then in a log.
@@ -69,30 +63,34 @@ private:
 void Workers::Run(std::string_view title, std::size_t jobs, void* results, std::size_t resultSize,
                   const Job& job) const {
     ProgressLine progress(title, jobs);
-    if (count == 1 || jobs <= 1) {
-        for (std::size_t i = 0; i < jobs; ++i) {
-            job(i, static_cast<char*>(results) + i * resultSize);
-            progress.Show(i + 1);
-        }
-        return;
-    }
-
-    const std::shared_ptr<Board> board = ShareBoard(jobs * resultSize);
-    char* shared = reinterpret_cast<char*>(board.get() + 1);
+    const std::shared_ptr<char> shared = ShareMemory(jobs * resultSize);
+    std::set<pid_t> running;
+    std::size_t started = 0;
+    std::size_t failures = 0;
     std::fflush(nullptr);
-    for (int worker = 0; worker < count && std::cmp_less(worker, jobs); ++worker) {
-        if (fork() != 0) continue;
-        RunAsChild([&] {
-            prepare(worker);
-            for (std::size_t i; (i = board->taken++) < jobs; ++board->done) job(i, shared + i * resultSize);
-        });
+    while (started < jobs || !running.empty()) {
+        while (started < jobs && std::cmp_less(running.size(), count)) {
+            const std::size_t number = started++;
+            const pid_t child = fork();
+            if (child < 0) throw std::runtime_error("cannot start a worker");
+            if (child == 0) {
+                RunAsChild([&] {
+                    prepare(number);
+                    job(number, shared.get() + number * resultSize);
+                    finish();
+                });
+            }
+            running.insert(child);
+        }
+        int status = 0;
+        const pid_t ended = waitpid(-1, &status, 0);
+        if (ended < 0) throw std::runtime_error("lost a worker");
+        if (running.erase(ended) == 0) continue;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS) ++failures;
+        progress.Show(started - running.size());
     }
-    while (waitpid(-1, nullptr, WNOHANG) >= 0) {
-        progress.Show(board->done);
-        std::this_thread::sleep_for(5ms);
-    }
-    if (board->done != jobs) throw std::runtime_error("a worker failed");
-    std::memcpy(results, shared, jobs * resultSize);
+    if (failures > 0) throw std::runtime_error(fmt::format("{} of {} jobs failed", failures, jobs));
+    std::memcpy(results, shared.get(), jobs * resultSize);
 }
 
 }  // namespace levels

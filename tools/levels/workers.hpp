@@ -8,11 +8,14 @@
 
 namespace levels {
 
-/// Spreads work over copies of this process: there is one game to a process, so threads would not do.
+/// Spreads work over copies of this process: there is one game to a process, so threads would not do. Each job has a
+/// copy of its own, made afresh from this process, so that nothing one job leaves behind reaches another.
 class Workers {
 public:
-    /// Each copy calls `prepare` with its number before it works.
-    Workers(int count, std::function<void(int)> prepare) : count(count), prepare(std::move(prepare)) {}
+    /// At most `count` copies at once. Each calls `prepare` with the number of its job before it works, and `finish`
+    /// after.
+    Workers(int count, std::function<void(std::size_t)> prepare, std::function<void()> finish)
+        : count(count), prepare(std::move(prepare)), finish(std::move(finish)) {}
 
     /// `work(0)` to `work(jobs - 1)`, with the progress shown under `title`. Throws when a job does.
     template <class Work, class Result = std::invoke_result_t<Work, std::size_t>>
@@ -26,13 +29,15 @@ public:
         return results;
     }
 
-private:
     using Job = std::function<void(std::size_t job, void* result)>;
 
+    /// As `Map`, for results that are `resultSize` bytes each.
     void Run(std::string_view title, std::size_t jobs, void* results, std::size_t resultSize, const Job& job) const;
 
+private:
     int count;
-    std::function<void(int)> prepare;
+    std::function<void(std::size_t)> prepare;
+    std::function<void()> finish;
 };
 
 }  // namespace levels

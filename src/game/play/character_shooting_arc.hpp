@@ -12,6 +12,10 @@ public:
     static void Describe(Schema<CharacterShootingArc>& schema);
 
     Vec2 ShootingPoint() const { return shootingPoint->Position(); }
+    /// Where the throw aims, from the finger.
+    Vec2 AimOffset() const { return {0, throwPointOffset}; }
+    /// How far from the hand the aim gives the hardest throw.
+    float LongestAim() const { return maxAimVectorLength; }
 
 private:
     static constexpr float trajectorySimulationTime = 1;
