@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include <gmock/gmock.h>
 
 #include "levels/judge.hpp"
@@ -9,7 +11,7 @@ using namespace levels;
 using engine::Vec2;
 
 float DegreesOf(Vec2 v) {
-    return glm::degrees(std::atan2(v.y, v.x));
+    return std::atan2(v.y, v.x) * 180 / std::numbers::pi_v<float>;
 }
 
 // A throw aims above the finger; turning the finger's point about the hand would turn the throw by less.
@@ -20,7 +22,7 @@ TEST(LevelTools, TurnTheDirectionThatTheShotLeavesIn) {
         Vec2 target;
     } cases[] = {{{0, 0}, {-1, -8}}, {{0, 2}, {-1, -10.5F}}, {{0, 2}, {-8, -12}}, {{0, 2}, {3, -11}}};
     for (const auto& [aimOffset, target] : cases) {
-        const Setup setup{.shootingPoint = hand, .aimOffset = aimOffset, .longestAim = 11};
+        const levels::Setup setup{.shootingPoint = hand, .aimOffset = aimOffset, .longestAim = 11};
         for (const float degrees : {0.5F, -0.5F, 0.02F}) {
             const Vec2 before = target + aimOffset - hand;
             const Vec2 after = Turned({.wait = 1, .target = target}, degrees, setup).target + aimOffset - hand;
@@ -32,7 +34,7 @@ TEST(LevelTools, TurnTheDirectionThatTheShotLeavesIn) {
 }
 
 TEST(LevelTools, EachSlipMovesOneShotOnly) {
-    const Setup setup{.shootingPoint = {-5, -9}, .aimOffset = {0, 2}, .longestAim = 11};
+    const levels::Setup setup{.shootingPoint = {-5, -9}, .aimOffset = {0, 2}, .longestAim = 11};
     const Plan plan{{0, {1, 1}}, {2, {-3, 4}}};
     for (const Slip& slip : HumanSlips(plan.size())) {
         const Plan slipped = Slipped(plan, slip, setup);

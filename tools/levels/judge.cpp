@@ -26,12 +26,34 @@ std::string SlipText(const Slip& slip) {
     return fmt::format("shot {} turned {:+.2f}°", slip.shot + 1, slip.degrees);
 }
 
-/// One game to play in a fresh process.
-struct Trial {
-    std::size_t check;
-    Plan plan;
-    float patience;
-};
+/// Plays the plan in a fresh process, and before each shot branches off a copy of the process for each of its slips:
+/// the same as a fresh process for each slip, but without playing the level's start again. `into` takes the plan's
+/// result and then one for each slip.
+void PlayWithSlips(Playtester& tester, LevelId level, const Plan& plan, const Setup& setup, Result* into) {
+    const std::vector<Slip> slips = HumanSlips(plan.size());
+    tester.Begin(level);
+    bool playing = true;
+    for (std::size_t shot = 0; shot < plan.size(); ++shot) {
+        if (playing) tester.Wait(plan[shot].wait);
+        for (std::size_t i = 0; i < slips.size(); ++i) {
+            if (slips[i].shot != shot) continue;
+            const auto branch = [&] {
+                tester.Branch(i);
+                const Plan slipped = Slipped(plan, slips[i], setup);
+                if (playing) tester.Wait(slips[i].seconds);
+                for (std::size_t next = shot; playing && next < plan.size(); ++next) {
+                    if (next > shot) tester.Wait(slipped[next].wait);
+                    if (!tester.Fire(slipped[next].target)) break;
+                }
+                into[1 + i] = tester.Finish(PATIENCE);
+                tester.LeaveWorker();
+            };
+            if (!Workers::InCopy(branch)) throw std::runtime_error("a slip could not be played");
+        }
+        playing = playing && tester.Fire(plan[shot].target);
+    }
+    into[0] = tester.Finish(PATIENCE);
+}
 
 /// The slips that fail, in a few words: how many, and the first and the last of them.
 std::string SlipsThatFail(std::span<const std::pair<Slip, std::string>> failures, std::size_t slips) {
@@ -81,52 +103,58 @@ std::vector<std::optional<Remark>> Judge(Playtester& tester, const Workers& work
     const std::vector<Setup> setups = InspectAll(tester, workers, levels);
 
     std::vector<std::optional<Remark>> flaws(checks.size());
-    std::vector<Trial> trials;
+    // A job plays a level left alone, or a plan with its slips.
+    struct Job {
+        std::size_t check;
+        bool alone;
+    };
+    std::vector<Job> jobs;
+    std::size_t longest = 1;
     for (std::size_t i = 0; i < checks.size(); ++i) {
         const Check& check = checks[i];
         if (!check.plan) {
             flaws[i] = std::string("there is no solution");
-            continue;
-        }
-        if (check.whole && std::ssize(*check.plan) != setups[i].goldBalls) {
+        } else if (check.whole && std::ssize(*check.plan) != setups[i].goldBalls) {
             flaws[i] =
                 fmt::format("the solution has {} shots for {} gold balls", check.plan->size(), setups[i].goldBalls);
-            continue;
-        }
-        if (check.whole) trials.push_back({i, {}, LEFT_ALONE});
-        trials.push_back({i, *check.plan, PATIENCE});
-        for (const Slip& slip : HumanSlips(check.plan->size())) {
-            trials.push_back({i, Slipped(*check.plan, slip, setups[i]), PATIENCE});
+        } else {
+            if (check.whole) jobs.push_back({i, true});
+            jobs.push_back({i, false});
+            longest = std::max(longest, 1 + HumanSlips(check.plan->size()).size());
         }
     }
-    const std::vector<Result> results = workers.Map("verify", trials.size(), [&](std::size_t i) {
-        return tester.Play(checks[trials[i].check].level, trials[i].plan, trials[i].patience);
+    std::vector<Result> results(jobs.size() * longest);
+    workers.Run("verify", jobs.size(), results.data(), longest * sizeof(Result), [&](std::size_t i, void* into) {
+        const Check& check = checks[jobs[i].check];
+        if (jobs[i].alone) {
+            *static_cast<Result*>(into) = tester.Play(check.level, {}, LEFT_ALONE);
+        } else {
+            PlayWithSlips(tester, check.level, *check.plan, setups[jobs[i].check], static_cast<Result*>(into));
+        }
     });
 
-    for (std::size_t first = 0; first < trials.size();) {
-        const std::size_t index = trials[first].check;
+    for (std::size_t job = 0; job < jobs.size(); ++job) {
+        const std::size_t index = jobs[job].check;
         const Check& check = checks[index];
-        const Result* result = &results[first];
-        std::size_t next = first;
+        const Result* result = &results[job * longest];
         const auto failWith = [&](const std::string& flaw) {
             if (!flaws[index]) flaws[index] = flaw;
         };
-        if (check.whole) {
+        if (jobs[job].alone) {
             if (result->won || result->lost || result->deaths > 0)
                 failWith("left alone, somebody falls or it is decided");
             if (result->faulty) failWith("left alone, it logs an error");
-            result = &results[++next];
+            continue;
         }
         if (const auto shortfall = Shortfall(*result)) failWith("the solution " + *shortfall);
         if (std::cmp_less(result->ballsSpent, check.plan->size())) failWith("the level is won before the last shot");
 
         const std::vector<Slip> slips = HumanSlips(check.plan->size());
         std::vector<std::pair<Slip, std::string>> failures;
-        for (const Slip& slip : slips) {
-            if (auto shortfall = Shortfall(results[++next])) failures.emplace_back(slip, std::move(*shortfall));
+        for (std::size_t i = 0; i < slips.size(); ++i) {
+            if (auto shortfall = Shortfall(result[1 + i])) failures.emplace_back(slips[i], std::move(*shortfall));
         }
         if (!failures.empty()) failWith(SlipsThatFail(failures, slips.size()));
-        first = next + 1;
     }
     return flaws;
 }
@@ -146,19 +174,28 @@ std::vector<Luck> OddsOfLuck(Playtester& tester, const Workers& workers, std::sp
 
     const std::vector<Setup> setups = InspectAll(tester, workers, levels);
     const auto count = static_cast<std::size_t>(tries);
-    const std::vector<Outcome> outcomes = workers.Map("odds", levels.size() * count, [&](std::size_t job) {
-        const std::size_t which = job / count;
+    std::vector<Outcome> outcomes(levels.size() * count);
+    // Each try is a copy of a process that has just loaded the level: as good as a fresh process, without the loading.
+    workers.Run("odds", levels.size(), outcomes.data(), count * sizeof(Outcome), [&](std::size_t which, void* into) {
         const Setup& setup = setups[which];
-        engine::Random random(levels[which].number * 100'003 + job % count);
         tester.Begin(levels[which]);
-        Result result;
-        for (int shot = 0; shot < setup.balls && !result.won && !result.lost; ++shot) {
-            const float reach = setup.grenades ? random.Range(0.0F, 1.0F) * setup.longestAim : setup.longestAim;
-            const Vec2 aim = engine::Direction(random.Range(0.0F, FULL_CIRCLE)) * reach;
-            const Shot kick{random.Range(0.0F, LONGEST_HESITATION), setup.shootingPoint + aim - setup.aimOffset};
-            result = tester.Continue({kick}, PATIENCE);
+        for (std::size_t attempt = 0; attempt < count; ++attempt) {
+            const auto play = [&] {
+                tester.Branch(attempt);
+                engine::Random random(levels[which].number * 100'003 + attempt);
+                Result result;
+                for (int shot = 0; shot < setup.balls && !result.won && !result.lost; ++shot) {
+                    const float reach = setup.grenades ? random.Range(0.0F, 1.0F) * setup.longestAim : setup.longestAim;
+                    const Vec2 aim = engine::Direction(random.Range(0.0F, FULL_CIRCLE)) * reach;
+                    const Shot kick{random.Range(0.0F, LONGEST_HESITATION),
+                                    setup.shootingPoint + aim - setup.aimOffset};
+                    result = tester.Continue({kick}, PATIENCE);
+                }
+                static_cast<Outcome*>(into)[attempt] = {result.won, result.won && result.stars == ALL_STARS};
+                tester.LeaveWorker();
+            };
+            if (!Workers::InCopy(play)) throw std::runtime_error("a random game could not be played");
         }
-        return Outcome{result.won, result.won && result.stars == ALL_STARS};
     });
 
     std::vector<Luck> odds;
@@ -184,21 +221,29 @@ std::vector<std::optional<float>> FirstWindows(Playtester& tester, const Workers
     for (const Check& check : plans) levels.push_back(check.level);
     const std::vector<Setup> setups = InspectAll(tester, workers, levels);
 
-    // For each level: each turn, anticlockwise and then clockwise.
+    // For each level: each turn, anticlockwise and then clockwise, in a copy of a process that has played up to the
+    // first shot.
     const std::size_t each = turns.size() * 2;
-    const std::vector<bool> wins = [&] {
-        const std::vector<char> raw = workers.Map("windows", plans.size() * each, [&](std::size_t job) -> char {
-            const Check& check = plans[job / each];
-            if (!check.plan || check.plan->empty()) return 0;
-            const std::size_t which = job % each;
-            const float turn = which < turns.size() ? turns[which] : -turns[which - turns.size()];
-            Plan plan = *check.plan;
-            plan.front() = Turned(plan.front(), turn, setups[job / each]);
-            const Result result = tester.Play(check.level, plan, PATIENCE);
-            return result.won && result.stars == ALL_STARS && !result.faulty;
-        });
-        return std::vector<bool>(raw.begin(), raw.end());
-    }();
+    std::vector<char> wins(plans.size() * each);
+    workers.Run("windows", plans.size(), wins.data(), each, [&](std::size_t level, void* into) {
+        const Check& check = plans[level];
+        if (!check.plan || check.plan->empty()) return;
+        tester.Begin(check.level);
+        tester.Wait(check.plan->front().wait);
+        for (std::size_t which = 0; which < each; ++which) {
+            const auto play = [&] {
+                tester.Branch(which);
+                const float turn = which < turns.size() ? turns[which] : -turns[which - turns.size()];
+                Plan plan = *check.plan;
+                plan.front() = Turned(plan.front(), turn, setups[level]);
+                plan.front().wait = 0;
+                const Result result = tester.Continue(plan, PATIENCE);
+                static_cast<char*>(into)[which] = result.won && result.stars == ALL_STARS && !result.faulty;
+                tester.LeaveWorker();
+            };
+            if (!Workers::InCopy(play)) throw std::runtime_error("a turned shot could not be played");
+        }
+    });
 
     std::vector<std::optional<float>> windows;
     for (std::size_t i = 0; i < plans.size(); ++i) {

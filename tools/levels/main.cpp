@@ -8,6 +8,7 @@
 
 #include "desktop/base_platform.hpp"
 #include "engine/formats/files.hpp"
+#include "game/play/game_mode_data.hpp"
 #include "game/play/level_setup.hpp"
 #include "levels/judge.hpp"
 #include "levels/sheet.hpp"
@@ -123,24 +124,36 @@ private:
         return checks;
     }
 
-    /// The pieces that each level shows first, in the order in which a player meets the modes.
+    /// The pieces that each level shows first, in the order in which a player meets the levels: a mode opens at the
+    /// stars of its first world, and each level passed in it brings three more.
     static std::map<std::pair<GameMode, int>, std::vector<std::string>> NewPieces() {
         const std::regex piece(R"(Prefabs/(?:Props/)?((?:Enemies/|Bosses/)?[A-Za-z0-9]+)\b)");
         const std::set<std::string> notPieces{"Level", "Player", "GrenadePlayer", "Tutorials"};
+        std::vector<std::tuple<int, std::size_t, LevelId>> order;
+        for (std::size_t rank = 0; rank < game::PLAYABLE_MODES.size(); ++rank) {
+            const GameMode mode = game::PLAYABLE_MODES[rank];
+            const int opensAt =
+                game::GameModeDataManager::instance()->GetGameModeData(mode)->GetWorlds().front().starsToUnlock;
+            for (const LevelId level : Playtester::LevelsOf(mode)) {
+                order.emplace_back(opensAt + game::GameData::MAX_STARS * (level.number - 1), rank, level);
+            }
+        }
+        std::ranges::sort(order, [](const auto& a, const auto& b) {
+            return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+        });
+
         std::set<std::string> seen;
         std::map<std::pair<GameMode, int>, std::vector<std::string>> introduced;
-        for (const GameMode mode : game::PLAYABLE_MODES) {
-            for (const LevelId level : Playtester::LevelsOf(mode)) {
-                const std::string file =
-                    desktop::AssetFolder() /
-                    (game::LevelsFactory::LevelsBuilder::GetLevelPath(mode, level.number) + ".yaml");
-                const std::string text = engine::ReadWholeFile(file).value_or("");
-                for (auto match = std::sregex_iterator(text.begin(), text.end(), piece);
-                     match != std::sregex_iterator(); ++match) {
-                    const std::string name = (*match)[1];
-                    if (!notPieces.contains(name) && seen.insert(name).second) {
-                        introduced[{mode, level.number}].push_back(name);
-                    }
+        for (const auto& [stars, rank, level] : order) {
+            const std::string file =
+                desktop::AssetFolder() /
+                (game::LevelsFactory::LevelsBuilder::GetLevelPath(level.mode, level.number) + ".yaml");
+            const std::string text = engine::ReadWholeFile(file).value_or("");
+            for (auto match = std::sregex_iterator(text.begin(), text.end(), piece); match != std::sregex_iterator();
+                 ++match) {
+                const std::string name = (*match)[1];
+                if (!notPieces.contains(name) && seen.insert(name).second) {
+                    introduced[{level.mode, level.number}].push_back(name);
                 }
             }
         }

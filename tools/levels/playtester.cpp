@@ -38,6 +38,15 @@ void Playtester::BecomeWorker(std::size_t number) {
     driver.App().Platform().dataFolder = dataFolder.Path() / fmt::format("job{}", number);
 }
 
+void Playtester::Branch(std::size_t number) {
+    std::filesystem::path& folder = driver.App().Platform().dataFolder;
+    const std::filesystem::path branch =
+        folder.parent_path() / fmt::format("{}.{}", folder.filename().string(), number);
+    std::error_code absent;
+    std::filesystem::copy(folder, branch, std::filesystem::copy_options::recursive, absent);
+    folder = branch;
+}
+
 void Playtester::LeaveWorker() {
     std::error_code ignored;
     std::filesystem::remove_all(driver.App().Platform().dataFolder, ignored);
@@ -65,20 +74,33 @@ Setup Playtester::Inspect(LevelId level) {
 
 Witness& Playtester::Begin(LevelId level) {
     errors = 0;
+    earlierBounces = 0;
     driver.Level(level.mode, level.number);
     witness = CreateObject("Witness").Add<Witness>();
     return *witness;
 }
 
 Result Playtester::Continue(const Plan& plan, float patience) {
-    const Ref<GameController> room = FindInScene<GameController>();
-    int earlierBounces = 0;
     for (const Shot& shot : plan) {
-        driver.Wait(shot.wait);
-        if (!room->ActionsAllowed()) break;
-        earlierBounces = witness->Bounces();
-        driver.Shoot(shot.target);
+        Wait(shot.wait);
+        if (!Fire(shot.target)) break;
     }
+    return Finish(patience);
+}
+
+void Playtester::Wait(double seconds) {
+    driver.Wait(seconds);
+}
+
+bool Playtester::Fire(Vec2 target) {
+    if (!FindInScene<GameController>()->ActionsAllowed()) return false;
+    earlierBounces = witness->Bounces();
+    driver.Shoot(target);
+    return true;
+}
+
+Result Playtester::Finish(float patience) {
+    const Ref<GameController> room = FindInScene<GameController>();
     const double lastShot = Time::Now();
     driver.WaitUntil([&] { return !room->ActionsAllowed() || witness->QuietFor() >= patience; }, LONGEST_TRY);
 

@@ -52,6 +52,8 @@ public:
     /// Moves the save aside, so that copies of this process do not share files, and `LeaveWorker` removes it.
     void BecomeWorker(std::size_t number);
     void LeaveWorker();
+    /// For a copy of this process that goes on from here another way: moves to a copy of the save.
+    void Branch(std::size_t number);
 
     static std::vector<LevelId> LevelsOf(GameMode mode);
     Setup Inspect(LevelId level);
@@ -60,6 +62,10 @@ public:
     Witness& Begin(LevelId level);
     /// Shoots, then waits until the level is decided or nothing has happened for `patience` seconds.
     Result Continue(const Plan& plan, float patience);
+    /// The parts of `Continue`: a shot without its wait, which is lost once the level allows no more, and the end.
+    void Wait(double seconds);
+    bool Fire(Vec2 target);
+    Result Finish(float patience);
     Result Play(LevelId level, const Plan& plan, float patience);
 
 private:
@@ -68,6 +74,7 @@ private:
     engine::LogRedirect log;
     drive::Driver driver;
     engine::Ref<Witness> witness;
+    int earlierBounces = 0;
 };
 
 }  // namespace levels

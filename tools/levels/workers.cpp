@@ -60,6 +60,16 @@ private:
 
 }  // namespace
 
+bool Workers::InCopy(const std::function<void()>& work) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("cannot start a worker");
+    if (child == 0) RunAsChild(work);
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) throw std::runtime_error("lost a worker");
+    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
 void Workers::Run(std::string_view title, std::size_t jobs, void* results, std::size_t resultSize,
                   const Job& job) const {
     ProgressLine progress(title, jobs);

@@ -31,6 +31,9 @@ public:
 
     using Job = std::function<void(std::size_t job, void* result)>;
 
+    /// Runs `work` in a copy of this process and waits for it; whether it did not throw.
+    static bool InCopy(const std::function<void()>& work);
+
     /// As `Map`, for results that are `resultSize` bytes each.
     void Run(std::string_view title, std::size_t jobs, void* results, std::size_t resultSize, const Job& job) const;
 
