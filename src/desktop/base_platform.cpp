@@ -8,6 +8,7 @@
 #include "desktop/services/placeholder_ads.hpp"
 #include "desktop/services/pretend_store.hpp"
 #include "desktop/services/recorders.hpp"
+#include "desktop/services/worker_thread.hpp"
 
 namespace desktop {
 namespace {
@@ -33,6 +34,7 @@ platform::Platform MakeBasePlatform(const Options& options, std::unique_ptr<plat
     platform.clock = std::move(clock);
     platform.device = std::make_unique<DesktopDevice>(options.device, browser);
     platform.http = MakeCurlHttp(*platform.answers, options.longestRequest);
+    platform.workers = MakeWorkerThread(*platform.answers);
     platform.video = std::make_unique<ModuleVideo>(ProgramFolder() / "vorlak-video.so");
     platform.webViews = std::make_unique<BrowserWebViews>(*platform.answers, std::move(browser));
     platform.haptics = std::make_unique<HapticsRecorder>();

@@ -16,7 +16,7 @@ struct HttpRequest {
     std::string body;
     /// Of the body; no header is sent when it is empty.
     std::string contentType;
-    /// In real time. Zero sets no limit, but a transfer that has stalled for long still fails.
+    /// In real time. Zero leaves the platform's longest, two minutes: no request waits for ever.
     std::chrono::milliseconds timeout{};
     /// A longer answer fails.
     std::size_t sizeLimit = std::size_t{64} << 20;

@@ -14,6 +14,7 @@
 #include "platform/store.hpp"
 #include "platform/video.hpp"
 #include "platform/web_view.hpp"
+#include "platform/workers.hpp"
 
 namespace platform {
 

@@ -22,6 +22,7 @@ class SoundOutput;
 class Store;
 class Video;
 class WebViews;
+class Workers;
 
 /// Everything that the machine supplies to one run of the game.
 struct Platform {
@@ -41,6 +42,7 @@ struct Platform {
     std::unique_ptr<SoundOutput> sound;
     std::unique_ptr<Device> device;
     std::unique_ptr<Http> http;
+    std::unique_ptr<Workers> workers;
     std::unique_ptr<Video> video;
     std::unique_ptr<WebViews> webViews;
     std::unique_ptr<Haptics> haptics;

@@ -1,7 +1,11 @@
+#include <thread>
+
 #include "desktop/services/desktop_device.hpp"
 #include "desktop/services/local_game_services.hpp"
+#include "desktop/services/worker_thread.hpp"
 #include "engine/formats/files.hpp"
 #include "engine/formats/preferences.hpp"
+#include "platform/answers.hpp"
 #include "support/engine_test.hpp"
 
 namespace test {
@@ -96,6 +100,26 @@ TEST(PreferencesTest, AreStoredAtOnce) {
     const engine::Preferences next(folder.Path());
     EXPECT_TRUE(next.HasKey("seen"));
     EXPECT_EQ(next.GetInt("runs"), -3);
+}
+
+TEST(WorkerThread, RunsJobsInTurnAwayFromTheLoopAndAnswersOnAPoll) {
+    AnswerQueue answers;
+    const auto workers = desktop::MakeWorkerThread(answers);
+    std::vector<std::thread::id> ranOn;
+    std::vector<int> answered;
+    for (int job = 0; job < 3; ++job) {
+        workers->Run([&ranOn] { ranOn.push_back(std::this_thread::get_id()); },
+                     [&answered, job] { answered.push_back(job); });
+    }
+    EXPECT_TRUE(workers->IsBusy());
+    while (workers->IsBusy()) {
+        workers->Poll();
+        for (const auto& answer : answers.TakeAll()) answer();
+        std::this_thread::yield();
+    }
+    EXPECT_THAT(answered, testing::ElementsAre(0, 1, 2));
+    ASSERT_EQ(ranOn.size(), 3U);
+    EXPECT_NE(ranOn.front(), std::this_thread::get_id());
 }
 
 }  // namespace

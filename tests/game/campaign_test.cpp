@@ -1,6 +1,3 @@
-#include "desktop/base_platform.hpp"
-#include "engine/formats/files.hpp"
-#include "engine/formats/text.hpp"
 #include "game/foundation/user_preferences.hpp"
 #include "game/play/game_mode_data.hpp"
 #include "game/play/game_progress.hpp"
@@ -10,16 +7,6 @@ namespace game {
 namespace {
 
 struct CampaignTest : test::GameTest {
-    static std::vector<std::string> Solutions(GameMode mode) {
-        const auto folder = std::filesystem::canonical(desktop::AssetFolder()).parent_path() / "tests" / "solutions";
-        const std::string file = ReadWholeFile(folder / fmt::format("{}.txt", EnumName(mode))).value_or("");
-        std::vector<std::string> solutions;
-        for (const std::string_view line : Split(Trimmed(file), '\n')) {
-            solutions.emplace_back(line.substr(line.find(':') + 1));
-        }
-        return solutions;
-    }
-
     /// Declines whatever is offered after a win, until the next level or the menu has loaded.
     void GoOn() {
         const double wonAt = Time::SinceSceneLoad();
@@ -48,7 +35,7 @@ TEST_F(CampaignTest, ANewPlayerWinsEveryLevelInOrderThroughTheMenus) {
         WaitForScene("GameRoom");
 
         int number = 0;
-        for (const std::string& solution : Solutions(mode)) {
+        for (const std::string& solution : StoredSolutions(mode)) {
             SCOPED_TRACE(fmt::format("{} {}", EnumName(mode), ++number));
             driver->AwaitOpening();
             ASSERT_EQ(Do("state")["level"].Or(0), number);

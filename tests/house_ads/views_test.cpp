@@ -40,14 +40,14 @@ protected:
 };
 
 TEST_F(HouseAdViewsTest, AnImageInterstitialAppearsFittedAndReportsItsClosingOnce) {
-    Show(Ad(AdType::InterstitialPortrait, Png({1080, 2400})));
+    Show(Ad(AdType::InterstitialPortrait, Png({1080, 1920})));
     RunFor(2);
     EXPECT_THAT(NewEvents(), SizeIs(1));
     EXPECT_EQ(server.Requests("/events").at(0),
               (WebServer::Request{
                   "POST", "/events", "application/json",
                   R"({"app_id":38,"language":"en","placement_id":4,"ad_name":"ad_12","event":"View","value":1})"}));
-    EXPECT_FLOAT_EQ(Named("AdImage").LocalScale().y, 0.8F);
+    EXPECT_FLOAT_EQ(Named("AdImage").LocalScale().y, 1);
     EXPECT_EQ(Screen().At(270, 480), RED);
 
     const Vec2 close = PixelOf("CloseButton");
@@ -75,6 +75,16 @@ TEST_F(HouseAdViewsTest, AClickedInterstitialStaysUntilThePlayerComesBack) {
     Do("pause; wait 30; resume; wait 0.3");
     EXPECT_THAT(NewEvents(), ElementsAre(Pair("TimeOutsideAppAfterClick", About(30))));
     EXPECT_EQ(driver->Count("InterstitialHouseAd"), 0);
+}
+
+TEST_F(HouseAdViewsTest, ACreativeLargerThanAScreenIsRefusedUnread) {
+    for (const glm::ivec2 size : {glm::ivec2(1080, 2400), glm::ivec2(4096, 4096)}) {
+        Show(Ad(AdType::InterstitialPortrait, Png(size)));
+        RunFor(1);
+        EXPECT_EQ(log.Count(fmt::format("A picture of {} x {} is larger than a screen", size.x, size.y)), 1);
+        EXPECT_EQ(driver->Count("InterstitialHouseAd"), 0);
+        EXPECT_THAT(NewEvents(), IsEmpty());
+    }
 }
 
 TEST_F(HouseAdViewsTest, AnInterstitialClosedBeforeItHasLoadedGoesAway) {

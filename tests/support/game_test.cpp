@@ -1,8 +1,10 @@
 #include "support/game_test.hpp"
 
 #include "app/settings.hpp"
+#include "desktop/base_platform.hpp"
 #include "desktop/headless/virtual_clock.hpp"
 #include "desktop/services/placeholder_ads.hpp"
+#include "engine/formats/files.hpp"
 #include "engine/formats/text.hpp"
 
 namespace test {
@@ -53,6 +55,16 @@ engine::Json GameTest::Do(std::string_view commands) {
         if (!reply["ok"].Or(false)) throw std::runtime_error(fmt::format("{}: {}", command, reply["error"].Or("")));
     }
     return reply;
+}
+
+std::vector<std::string> GameTest::StoredSolutions(game::GameMode mode) {
+    const auto folder = std::filesystem::canonical(desktop::AssetFolder()).parent_path() / "tests" / "solutions";
+    const std::string file = engine::ReadWholeFile(folder / fmt::format("{}.txt", engine::EnumName(mode))).value_or("");
+    std::vector<std::string> solutions;
+    for (const std::string_view line : engine::Split(engine::Trimmed(file), '\n')) {
+        solutions.emplace_back(line.substr(line.find(':') + 1));
+    }
+    return solutions;
 }
 
 }  // namespace test

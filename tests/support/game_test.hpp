@@ -27,6 +27,8 @@ protected:
     void WaitForScene(std::string_view name);
     /// Carries out commands of the driver's protocol, separated by ';', and gives the last reply. Throws if one fails.
     engine::Json Do(std::string_view commands);
+    /// The winning commands of each level of `mode` that `tests/solutions` keeps, the first level's first.
+    static std::vector<std::string> StoredSolutions(game::GameMode mode);
 
     std::optional<drive::Driver> driver;
     /// Clear it before a start to meet the ad network's consent dialog, as a new player does.

@@ -47,6 +47,14 @@ void WebServer::State::Answer(const httplib::Request& request, httplib::Response
                                           });
             break;
         case Delivery::Stall: stopped.wait(lock, [this] { return stopping; }); break;
+        case Delivery::Trickle:
+            response.set_chunked_content_provider(type, [this, page](std::size_t offset, httplib::DataSink& sink) {
+                std::unique_lock waiting(mutex);
+                if (stopped.wait_for(waiting, std::chrono::seconds(1), [this] { return stopping; })) return false;
+                sink.write(&page.body[offset % page.body.size()], 1);
+                return true;
+            });
+            break;
     }
 }
 

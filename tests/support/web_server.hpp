@@ -18,6 +18,8 @@ public:
         CutOff,
         /// Keeps the connection open and says nothing.
         Stall,
+        /// One byte of the body a second, for ever.
+        Trickle,
     };
 
     struct Page {

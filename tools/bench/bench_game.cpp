@@ -18,6 +18,7 @@
 #include "app/settings.hpp"
 #include "desktop/base_platform.hpp"
 #include "desktop/headless/headless_platform.hpp"
+#include "desktop/services/worker_thread.hpp"
 #include "engine/formats/files.hpp"
 #include "engine/formats/text.hpp"
 #include "engine/scene/resources.hpp"
@@ -91,10 +92,12 @@ private:
     std::optional<TimedPainter> painter;
 };
 
-DrivenGame::DrivenGame() {
+DrivenGame::DrivenGame(const std::vector<std::string>& settings) {
     desktop::Options options = app::DefaultOptions();
+    for (const std::string& setting : settings) app::ApplySetting(options, setting);
     options.dataFolder = folder.Path();
     platform::Platform platform = desktop::MakeHeadlessPlatform(options, 1);
+    platform.workers = desktop::MakeWorkerThread(*platform.answers);
     auto timed = std::make_unique<TimedDisplay>(std::move(platform.display));
     display = timed.get();
     platform.display = std::move(timed);

@@ -15,10 +15,12 @@ namespace bench {
 /// How many times this program has allocated from the heap so far.
 long Allocations();
 
-/// The whole game on a virtual clock, saving into a temporary folder. It draws only when told to.
+/// The whole game on a virtual clock, saving into a temporary folder. It draws only when told to. Its pictures are
+/// decoded on a thread of their own, as in a window.
 class DrivenGame {
 public:
-    DrivenGame();
+    /// `settings` as `--set` takes them.
+    explicit DrivenGame(const std::vector<std::string>& settings = {});
     ~DrivenGame();
     DrivenGame(const DrivenGame&) = delete;
     DrivenGame& operator=(const DrivenGame&) = delete;

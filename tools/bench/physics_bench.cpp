@@ -110,10 +110,13 @@ private:
     BenchEngine engine;
 };
 
+/// Box2D alone, under the load that the engine gives it: the same iterations, the same bullets, and the same contacts
+/// taken out of the continuous pass once solved.
 class BareRooms {
 public:
     explicit BareRooms(int count) {
         world.SetAllowSleeping(false);
+        world.SetContactListener(&solvedContacts);
         for (int room = 0; room < count; ++room) {
             const Vec2 at = RoomAt(room);
             for (const Box& wall : WALLS) AddBox(AddBody(b2_staticBody, at + wall.center), {{}, wall.size}, 0);
@@ -170,6 +173,16 @@ private:
         ball.SetLinearVelocity({velocity.x, velocity.y});
     }
 
+    /// As the engine does, two bodies that are not bullets stop at the contact the solver has kept apart.
+    struct SolvedContacts final : b2ContactListener {
+        void PostSolve(b2Contact* contact, const b2ContactImpulse* /*impulse*/) override {
+            if (!contact->GetFixtureA()->GetBody()->IsBullet() && !contact->GetFixtureB()->GetBody()->IsBullet()) {
+                contact->SetEnabled(false);
+            }
+        }
+    };
+
+    SolvedContacts solvedContacts;
     b2World world{{0, -9.81F}};
 };
 
@@ -200,6 +213,12 @@ void EngineAgainstBareBox2D(benchmark::State& state) {
         state, [] { return MeasureStep(EngineRooms(1)); }, [] { return MeasureStep(BareRooms(1)); });
 }
 BENCHMARK(EngineAgainstBareBox2D)->Unit(benchmark::kMillisecond);
+
+void TenRoomsEngineAgainstBareBox2D(benchmark::State& state) {
+    Compare(
+        state, [] { return MeasureStep(EngineRooms(10)); }, [] { return MeasureStep(BareRooms(10)); });
+}
+BENCHMARK(TenRoomsEngineAgainstBareBox2D)->Unit(benchmark::kMillisecond);
 
 void TenRoomsAgainstOne(benchmark::State& state) {
     Compare(

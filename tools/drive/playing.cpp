@@ -83,15 +83,14 @@ void Driver::Level(game::GameMode mode, int absoluteLevelId) {
 }
 
 void Driver::AwaitOpening() {
-    LiftGreyOut();
     RunUntilSceneIsAsOldAs(*this, TUTORIAL_READING_TIME);
     if (std::ranges::any_of(Buttons(), ClosesTutorial)) {
         Tap(CLOSE_TUTORIAL);
-        // The grey-out has waited for the tutorial to close.
         WaitUntil(IsAimingAllowed, OPENING_TIME);
-        LiftGreyOut();
     }
     RunUntilSceneIsAsOldAs(*this, OPENING_TIME);
+    // The grey-out has waited for the tutorial or the intro card to close.
+    LiftGreyOut();
     if (!IsAimingAllowed()) throw CommandError("the level does not let the player aim");
 }
 

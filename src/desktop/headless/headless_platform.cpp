@@ -4,6 +4,7 @@
 #include "desktop/headless/virtual_clock.hpp"
 #include "desktop/sdl_display.hpp"
 #include "platform/sound_output.hpp"
+#include "platform/workers.hpp"
 
 namespace desktop {
 
@@ -12,6 +13,7 @@ platform::Platform MakeHeadlessPlatform(const Options& options, std::uint64_t se
     platform.display = std::make_unique<SdlDisplay>(SdlDisplay::Options{
         .size = options.device.HeadlessScreen(), .insets = options.device.UnsafeInsets(), .offscreen = true});
     platform.sound = std::make_unique<platform::SilentSoundOutput>();
+    platform.workers = std::make_unique<platform::JobsOnTheLoop>(*platform.answers);
     return platform;
 }
 

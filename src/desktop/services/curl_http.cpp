@@ -18,6 +18,8 @@ using ReplyAnswer = platform::Answer<const HttpReply&>;
 constexpr const char* PROTOCOLS = "http,https";
 constexpr long MOST_REDIRECTS = 10;
 constexpr long STALLED_AFTER_SECONDS = 60;
+/// For a request that sets no time limit of its own.
+constexpr std::chrono::milliseconds LONGEST_BY_DEFAULT = std::chrono::minutes(2);
 constexpr long FIRST_ERROR_STATUS = 400;
 // A poll may read only once, so the default of 16 KB would hold a download to 1 MB a second.
 constexpr long RECEIVE_BUFFER_BYTES = 512L * 1024;
@@ -36,6 +38,7 @@ class Transfer {
 public:
     Transfer(CURLM* multi, HttpRequest wanted, ReplyAnswer answer, std::chrono::milliseconds longest)
         : multi(multi), request(std::move(wanted)), answer(std::move(answer)) {
+        if (request.timeout.count() == 0) request.timeout = LONGEST_BY_DEFAULT;
         if (longest.count() > 0 && (request.timeout.count() == 0 || request.timeout > longest)) {
             request.timeout = longest;
         }

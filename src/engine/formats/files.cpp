@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "engine/core/log.hpp"
@@ -15,12 +16,51 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
+constexpr std::uintmax_t BLOCK = 4096;
+
+std::uintmax_t InBlocks(std::uintmax_t bytes) {
+    return (bytes + BLOCK - 1) / BLOCK * BLOCK;
+}
+
+struct SpaceLimit {
+    fs::path folder;
+    std::uintmax_t bytes = 0;
+};
+
+std::optional<SpaceLimit>& LimitForTests() {
+    static std::optional<SpaceLimit> limit;
+    return limit;
+}
+
+/// Whether the test's limit leaves room for `path` to hold `bytes` (whatever it holds now).
+bool HasRoom(const fs::path& path, std::uintmax_t bytes) {
+    const std::optional<SpaceLimit>& limit = LimitForTests();
+    if (!limit || !fs::path(path).lexically_normal().string().starts_with(limit->folder.string())) return true;
+    std::uintmax_t used = InBlocks(bytes);
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(limit->folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->is_regular_file(error) && entry->path() != path) used += InBlocks(entry->file_size(error));
+    }
+    return used <= limit->bytes;
+}
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+bool IsFull(const std::error_code& error) {
+    return error == std::errc::no_space_on_device || error.value() == EDQUOT;
+}
+
+using File = std::unique_ptr<std::FILE, decltype([](std::FILE* stream) { std::fclose(stream); })>;
+
 std::error_code WriteAndSync(const fs::path& path, std::string_view content) {
-    const auto close = [](std::FILE* stream) { std::fclose(stream); };
-    const std::unique_ptr<std::FILE, decltype(close)> file(std::fopen(path.c_str(), "wb"), close);
+    if (!HasRoom(path, content.size())) return std::make_error_code(std::errc::no_space_on_device);
+    const File file(std::fopen(path.c_str(), "wb"));
     const bool written = file && (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
                          std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    return written ? std::error_code() : std::error_code(errno, std::generic_category());
+    return written ? std::error_code() : LastError();
 }
 
 /// An ending of our own, so that clearing drafts from a data folder that holds other things touches nothing else.
@@ -42,6 +82,26 @@ std::optional<pid_t> WriterOfDraft(const std::string& name) {
     return writer;
 }
 
+/// Leaves no draft behind when it fails.
+std::error_code Replace(const fs::path& file, std::string_view content) {
+    // The process id keeps two running copies of the game from writing into the same draft.
+    const fs::path draft = DraftName(file, getpid());
+    std::error_code error;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+    if (!error) error = WriteAndSync(draft, content);
+    if (!error) fs::rename(draft, file, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+    }
+    return error;
+}
+
+bool Logged(const fs::path& file, const std::error_code& error) {
+    if (error) LogError("Cannot write {}: {}", file.string(), error.message());
+    return !error;
+}
+
 }  // namespace
 
 bool PathExists(const fs::path& path) {
@@ -61,17 +121,52 @@ std::optional<std::string> ReadWholeFile(const fs::path& file) {
 }
 
 bool ReplaceFile(const fs::path& file, std::string_view content) {
-    // The process id keeps two running copies of the game from writing into the same draft.
-    const fs::path draft = DraftName(file, getpid());
-    std::error_code error;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
-    if (!error) error = WriteAndSync(draft, content);
-    if (!error) fs::rename(draft, file, error);
-    if (!error) return true;
+    return Logged(file, Replace(file, content));
+}
 
-    LogError("Cannot write {}: {}", file.string(), error.message());
-    fs::remove(draft, error);
-    return false;
+bool SpaceReserve::ReplaceFile(const fs::path& target, std::string_view content) const {
+    std::error_code error = Replace(target, content);
+    std::error_code ignored;
+    if (IsFull(error) && fs::remove(file, ignored)) {
+        LogWarning("The disk is full: the space kept for {} is used", target.filename().string());
+        error = Replace(target, content);
+    }
+    // Room for the next draft of this size matters more than the rest of the reserve.
+    const std::uintmax_t next = InBlocks(content.size()) + BLOCK;
+    if (!Hold(std::max(least, next))) Hold(next);
+    return Logged(target, error);
+}
+
+bool SpaceReserve::Hold(std::uintmax_t bytes) const {
+    std::error_code error;
+    const std::uintmax_t held = PathExists(file) ? fs::file_size(file, error) : 0;
+    if (error) return false;
+    if (held >= bytes) return true;
+    if (!HasRoom(file, bytes)) return false;
+
+    // Zeros that are written take blocks of the disk, where a file that is only made longer would not.
+    const int stream = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (stream < 0) return false;
+    const std::string zeros(bytes - held, '\0');
+    bool written = true;
+    for (std::size_t done = 0; written && done < zeros.size();) {
+        const ssize_t wrote = pwrite(stream, zeros.data() + done, zeros.size() - done, static_cast<off_t>(held + done));
+        written = wrote > 0;
+        if (written) done += static_cast<std::size_t>(wrote);
+    }
+    // All or nothing, so that a reserve that cannot grow does not take the last of the disk from every other file.
+    if (!written && ftruncate(stream, static_cast<off_t>(held)) != 0) LogError("Cannot shorten {}", file.string());
+    close(stream);
+    if (!written && held == 0) fs::remove(file, error);
+    return written;
+}
+
+void LimitSpaceForTests(const fs::path& folder, std::optional<std::uintmax_t> bytes) {
+    if (bytes) {
+        LimitForTests() = SpaceLimit{folder.lexically_normal(), *bytes};
+    } else {
+        LimitForTests().reset();
+    }
 }
 
 void RemoveLeftDrafts(const fs::path& folder) {

@@ -72,9 +72,14 @@ std::optional<glm::ivec2> Bitmap::Measure(std::string_view file) {
     return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
 }
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
+bool Bitmap::Fits(glm::ivec2 size, glm::ivec2 largest) {
+    const auto [shorter, longer] = std::minmax(largest.x, largest.y);
+    return std::max(size.x, size.y) <= longer && std::min(size.x, size.y) <= shorter;
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view file, glm::ivec2 largest) {
     const std::optional<glm::ivec2> size = Measure(file);
-    if (!size || std::max(size->x, size->y) > LARGEST_SIDE) return std::nullopt;
+    if (!size || !Fits(*size, largest)) return std::nullopt;
     return Load(file, file.starts_with(PNG_START) ? &IMG_LoadPNG_RW : &IMG_LoadJPG_RW);
 }
 

@@ -30,8 +30,11 @@ struct Bitmap {
 
     /// The size that a PNG or JPEG file states, read without decoding it.
     static std::optional<glm::ivec2> Measure(std::string_view file);
-    /// Nothing unless `file` holds a PNG or JPEG picture with no side above `LARGEST_SIDE`.
-    static std::optional<Bitmap> Decode(std::string_view file);
+    /// Whether a picture of `size` fits into `largest`, either way up.
+    static bool Fits(glm::ivec2 size, glm::ivec2 largest);
+    /// Nothing unless `file` holds a PNG or JPEG picture that fits into `largest`. Its size is read before it is
+    /// decoded. Safe on any thread.
+    static std::optional<Bitmap> Decode(std::string_view file, glm::ivec2 largest = {LARGEST_SIDE, LARGEST_SIDE});
     /// At the size that the drawing's root states. Nothing when it is not SVG.
     static std::optional<Bitmap> FromSvg(std::string_view svg);
 

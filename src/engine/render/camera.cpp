@@ -32,16 +32,19 @@ float Camera::Aspect() const {
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 point) const {
-    return View(PixelSize()).Unapply(point);
+    return ViewFrom(Object().WorldPose(), PixelSize()).Unapply(point);
 }
 
 Vec2 Camera::WorldToScreen(Vec2 point) const {
-    return View(PixelSize()).Apply(point);
+    return ViewFrom(Object().WorldPose(), PixelSize()).Apply(point);
 }
 
 Pose Camera::View(Vec2 pixels) const {
-    return Pose(pixels / 2.0F, -Object().Angle(), Vec2(pixels.y / (2 * orthographicSize))) *
-           Pose(-Object().Position(), 0);
+    return ViewFrom(Object().DrawnPose(), pixels);
+}
+
+Pose Camera::ViewFrom(const Pose& pose, Vec2 pixels) const {
+    return Pose(pixels / 2.0F, -pose.Angle(), Vec2(pixels.y / (2 * orthographicSize))) * Pose(-pose.Position(), 0);
 }
 
 const std::shared_ptr<Texture>& Camera::Target() const {

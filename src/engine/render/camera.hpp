@@ -19,10 +19,11 @@ public:
     float Aspect() const;
     /// Half the visible width and height.
     Vec2 HalfExtents() const { return {orthographicSize * Aspect(), orthographicSize}; }
-    /// Screen points are pixels from the bottom left.
+    /// Screen points are pixels from the bottom left. These see the camera where it stands, not where a draw offset
+    /// shows it, so that a shake never moves a touch or the edge of the view.
     Vec2 ScreenToWorld(Vec2 point) const;
     Vec2 WorldToScreen(Vec2 point) const;
-    /// Takes the world to the pixels of a target of that size.
+    /// Takes the world to the pixels of a target of that size, as drawn.
     Pose View(Vec2 pixels) const;
 
     /// Null for the screen. The field `textureSize` gives a camera a texture of its own, in canvas units.
@@ -37,6 +38,8 @@ public:
     Color background = Color::Clear();
 
 private:
+    Pose ViewFrom(const Pose& pose, Vec2 pixels) const;
+
     std::optional<LayerMask> layers;
     std::optional<Vec2> textureSize;
     mutable std::shared_ptr<Texture> target;

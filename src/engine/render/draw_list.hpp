@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,32 @@ struct StripPoint {
     Color color;
 };
 
+/// What a sliced or tiled sprite drew last. One that is drawn again alike copies its quads from here.
+class GridMemo {
+    friend class DrawList;
+
+    /// All that the quads are made from.
+    struct Key {
+        bool operator==(const Key& other) const;
+
+        Region region;
+        Vec2 size{};
+        Border border{};
+        Rect rect;
+        float pixelSize = 0;
+        Pose pose;
+        Pose view;
+        glm::ivec2 targetSize{};
+        Pixel color{};
+        bool repeats = false;
+    };
+
+    Key key;
+    std::vector<platform::Vertex> vertices;
+    /// From the first of its vertices.
+    std::vector<int> corners;
+};
+
 /// Gathers what one pass draws, back to front, into as few batches as it can. Each shape is given in the space of a
 /// `pose`, y up: world units under a camera, screen pixels from the bottom left in an overlay. Where a shape takes a
 /// sprite, an empty one fills it with plain colour.
@@ -34,9 +61,11 @@ public:
     /// A world sprite at its own size, with its pivot on the pose.
     void Place(const Sprite& sprite, const Pose& pose, Color color = {}) { Quad(sprite, pose, sprite.Bounds(), color); }
     /// Keeps the border and stretches the middle. `pixelSize` is the size of one of the drawing's pixels in `rect`.
-    void Sliced(const Sprite& sprite, const Pose& pose, const Rect& rect, Color color = {}, float pixelSize = 1);
+    void Sliced(const Sprite& sprite, const Pose& pose, const Rect& rect, Color color = {}, float pixelSize = 1,
+                GridMemo* memo = nullptr);
     /// Keeps the border and repeats the middle.
-    void Tiled(const Sprite& sprite, const Pose& pose, const Rect& rect, Color color = {}, float pixelSize = 1);
+    void Tiled(const Sprite& sprite, const Pose& pose, const Rect& rect, Color color = {}, float pixelSize = 1,
+               GridMemo* memo = nullptr);
     /// Shows the part `window` of the sprite, which spans 0..1 from its bottom left and repeats beyond that.
     void Window(const Sprite& sprite, const Pose& pose, const Rect& rect, const Rect& window, Color color = {});
     /// The part of `Quad` that a fan of triangles about `fan[0]` covers. Its points are 0..1 across `rect`.
@@ -86,14 +115,20 @@ private:
         Color color;
         float part;
     };
+    /// A span carried to pixels: where its ends go, and their texture coordinate.
+    struct Edges {
+        std::array<Vec2, 2> offset;
+        std::array<float, 2> uv;
+    };
     enum class Middle { Stretch, Repeat };
 
     static void Repeat(std::vector<Span>& spans, Vec2 place, Vec2 part, float period, float phase);
     static void Divide(std::vector<Span>& spans, Vec2 place, float length, Vec2 border, float pixelSize, Middle middle);
     static void Feather(std::vector<Span>& spans, float width);
-    void Bordered(const Sprite& sprite, const Pose& pose, const Rect& rect, Color color, float pixelSize,
-                  Middle middle);
-    void Grid(const Region& region, const Pose& pose, Color color);
+    void Bordered(const Sprite& sprite, const Pose& pose, const Rect& rect, Color color, float pixelSize, Middle middle,
+                  GridMemo* memo);
+    /// Returns the index that its first vertex has in its batch.
+    int Grid(const Region& region, const Pose& pose, Color color);
     void GlyphLayer(const TextLayout& layout, const Pose& pose, Vec2 corner, Vec2 shift, float outline, Color color,
                     bool tagged);
     void StripPiece(const Region& region, const Pose& pose, const Rib& from, const Rib& to, float feather);
@@ -113,6 +148,7 @@ private:
     std::vector<Batch> batches;
     std::vector<Span> columns;
     std::vector<Span> rows;
+    std::vector<Edges> columnEdges;
 };
 
 }  // namespace engine

@@ -7,14 +7,29 @@ namespace {
 /// Beyond this many repeats along one axis, the tiles grow instead.
 constexpr float MOST_REPEATS = 128;
 
-}  // namespace
-
-void DrawList::Sliced(const Sprite& sprite, const Pose& pose, const Rect& rect, Color color, float pixelSize) {
-    Bordered(sprite, pose, rect, color, pixelSize, Middle::Stretch);
+bool IsSame(const Pose& a, const Pose& b) {
+    return a.Position() == b.Position() && a.Angle() == b.Angle() && a.Scale() == b.Scale();
 }
 
-void DrawList::Tiled(const Sprite& sprite, const Pose& pose, const Rect& rect, Color color, float pixelSize) {
-    Bordered(sprite, pose, rect, color, pixelSize, Middle::Repeat);
+}  // namespace
+
+bool GridMemo::Key::operator==(const Key& other) const {
+    return region.texture == other.region.texture && region.from == other.region.from && region.to == other.region.to &&
+           size == other.size && border.left == other.border.left && border.right == other.border.right &&
+           border.bottom == other.border.bottom && border.top == other.border.top && rect.min == other.rect.min &&
+           rect.max == other.rect.max && pixelSize == other.pixelSize && IsSame(pose, other.pose) &&
+           IsSame(view, other.view) && targetSize == other.targetSize && color == other.color &&
+           repeats == other.repeats;
+}
+
+void DrawList::Sliced(const Sprite& sprite, const Pose& pose, const Rect& rect, Color color, float pixelSize,
+                      GridMemo* memo) {
+    Bordered(sprite, pose, rect, color, pixelSize, Middle::Stretch, memo);
+}
+
+void DrawList::Tiled(const Sprite& sprite, const Pose& pose, const Rect& rect, Color color, float pixelSize,
+                     GridMemo* memo) {
+    Bordered(sprite, pose, rect, color, pixelSize, Middle::Repeat, memo);
 }
 
 void DrawList::Window(const Sprite& sprite, const Pose& pose, const Rect& rect, const Rect& window, Color color) {
@@ -29,7 +44,7 @@ void DrawList::Window(const Sprite& sprite, const Pose& pose, const Rect& rect, 
 }
 
 void DrawList::Bordered(const Sprite& sprite, const Pose& pose, const Rect& rect, Color color, float pixelSize,
-                        Middle middle) {
+                        Middle middle, GridMemo* memo) {
     if (!sprite) return Quad(sprite, pose, rect, color);
     if (rect.Size().x <= 0 || rect.Size().y <= 0 || color.a <= 0 || !IsVisible(pose, rect)) return;
 
@@ -39,6 +54,22 @@ void DrawList::Bordered(const Sprite& sprite, const Pose& pose, const Rect& rect
     for (const int axis : {0, 1}) {
         if (rims[axis] > 0) pixelSize = std::min(pixelSize, rect.Size()[axis] / rims[axis]);
     }
+    const Region region = Resolve(sprite, sprite.Size() * pixelSize * pose.Scale());
+    if (!region.texture) return;
+
+    // The walls of a level stand still, and copying their quads costs far less than cutting them again.
+    const GridMemo::Key key{region, sprite.Size(), border,     rect,           pixelSize,
+                            pose,   view,          targetSize, ToPixel(color), middle == Middle::Repeat};
+    if (memo && memo->key == key) {
+        if (memo->vertices.empty()) return;
+        const int first = Open(region);
+        vertices.insert(vertices.end(), memo->vertices.begin(), memo->vertices.end());
+        for (const int corner : memo->corners) indices.push_back(first + corner);
+        return;
+    }
+
+    const std::size_t firstVertex = vertices.size();
+    const std::size_t firstIndex = indices.size();
     columns.clear();
     rows.clear();
     Divide(columns, {rect.min.x, rect.max.x}, sprite.Size().x, {border.left, border.right}, pixelSize, middle);
@@ -49,7 +80,12 @@ void DrawList::Bordered(const Sprite& sprite, const Pose& pose, const Rect& rect
         Feather(columns, 1 / PixelsPerUnit(pose));
         Feather(rows, 1 / PixelsPerUnit(pose));
     }
-    Grid(Resolve(sprite, sprite.Size() * pixelSize * pose.Scale()), pose, color);
+    const int first = Grid(region, pose, color);
+    if (!memo) return;
+    memo->key = key;
+    memo->vertices.assign(vertices.begin() + std::ptrdiff_t(firstVertex), vertices.end());
+    memo->corners.assign(indices.begin() + std::ptrdiff_t(firstIndex), indices.end());
+    for (int& corner : memo->corners) corner -= first;
 }
 
 void DrawList::Divide(std::vector<Span>& spans, Vec2 place, float length, Vec2 border, float pixelSize, Middle middle) {
@@ -92,19 +128,47 @@ void DrawList::Feather(std::vector<Span>& spans, float width) {
     spans.push_back({{last.place[1], last.place[1] + width}, Vec2(last.part[1]), {1, 0}});
 }
 
-void DrawList::Grid(const Region& region, const Pose& pose, Color color) {
-    if (!region.texture) return;
+int DrawList::Grid(const Region& region, const Pose& pose, Color color) {
+    if (!region.texture || rows.empty() || columns.empty()) return 0;
     const Pixel tint = ToPixel(color);
+    // A grid's corners are where its columns and rows cross, and the way to pixels is affine: each column and each row
+    // is carried there once, and a corner is their sum.
+    const auto toPixels = [&](Vec2 point) { return view.Apply(pose.Apply(point)); };
+    const Vec2 origin = toPixels({0, 0});
+    const Vec2 across = toPixels({1, 0}) - origin;
+    const Vec2 up = toPixels({0, 1}) - origin;
+    const auto edges = [](const Span& span, Vec2 axis, float from, float to) {
+        return Edges{{axis * span.place[0], axis * span.place[1]},
+                     {Lerp(from, to, Clamp01(span.part[0])), Lerp(from, to, Clamp01(span.part[1]))}};
+    };
+    columnEdges.clear();
+    for (const Span& column : columns) columnEdges.push_back(edges(column, across, region.from.x, region.to.x));
+    const auto shade = [&](float opacity) { return opacity > 0 ? tint : Pixel(); };
+
+    // All of a grid goes into one batch, so its quads can be written straight into the lists.
+    const int first = Open(region);
+    int next = first;
+    std::size_t vertex = vertices.size();
+    std::size_t index = indices.size();
+    vertices.resize(vertex + 4 * rows.size() * columns.size());
+    indices.resize(index + 6 * rows.size() * columns.size());
+    const auto height = float(targetSize.y);
     for (const Span& row : rows) {
-        for (const Span& column : columns) {
-            const int first = Open(region);
+        const Edges rowEdges = edges(row, up, region.from.y, region.to.y);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const Edges& column = columnEdges[c];
+            const Vec2 opacity = columns[c].opacity;
             for (const auto& [x, y] : {std::pair(0, 0), {1, 0}, {1, 1}, {0, 1}}) {
-                AddVertex(region, pose.Apply({column.place[x], row.place[y]}), {column.part[x], row.part[y]},
-                          column.opacity[x] * row.opacity[y] > 0 ? tint : Pixel());
+                const Vec2 pixel = origin + column.offset[x] + rowEdges.offset[y];
+                vertices[vertex++] = {
+                    {pixel.x, height - pixel.y}, shade(opacity[x] * row.opacity[y]), {column.uv[x], rowEdges.uv[y]}};
             }
-            AddQuad(first, first + 1, first + 2, first + 3);
+            // As `AddQuad` has them.
+            for (const int corner : {0, 1, 3, 1, 2, 3}) indices[index++] = next + corner;
+            next += 4;
         }
     }
+    return first;
 }
 
 }  // namespace engine

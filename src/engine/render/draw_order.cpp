@@ -1,5 +1,7 @@
 #include "engine/render/draw_order.hpp"
 
+#include <algorithm>
+
 #include "engine/scene/scene.hpp"
 
 namespace engine {
@@ -9,7 +11,19 @@ void DrawOrder::Refresh() {
     for (const auto& object : Scene::Current().Objects()) {
         if (!object->Parent()) Collect(*object, 0);
     }
+    // From one frame to the next the scene seldom changes what it draws or in which order, and sorting costs more
+    // than seeing that it has not.
+    if (std::ranges::equal(entries, collected, IsSame)) {
+        entries.assign(sorted.begin(), sorted.end());
+        return;
+    }
+    collected.assign(entries.begin(), entries.end());
     SortFrom(0);
+    sorted.assign(entries.begin(), entries.end());
+}
+
+bool DrawOrder::IsSame(const Entry& a, const Entry& b) {
+    return a.renderer == b.renderer && a.sortingOrder == b.sortingOrder && a.z == b.z && a.sequence == b.sequence;
 }
 
 void DrawOrder::Collect(const SceneObject& object, float parentZ) {
@@ -20,9 +34,10 @@ void DrawOrder::Collect(const SceneObject& object, float parentZ) {
     for (const auto& owned : object.Components()) {
         const Component& component = *owned;
         if (!component.IsRunning()) continue;
-        if (const auto* renderer = dynamic_cast<const Renderer*>(&component)) {
+        if (IsA<Renderer>(component)) {
+            const auto* renderer = static_cast<const Renderer*>(&component);
             entries.push_back({renderer->sortingOrder, z, entries.size(), renderer});
-        } else if (typeid(component) == typeid(SortingGroup)) {
+        } else if (IsA<SortingGroup>(component)) {
             group = static_cast<const SortingGroup*>(&component);
         }
     }

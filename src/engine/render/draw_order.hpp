@@ -23,8 +23,12 @@ public:
 private:
     void Collect(const SceneObject& object, float parentZ);
     void SortFrom(std::size_t first);
+    static bool IsSame(const Entry& a, const Entry& b);
 
     std::vector<Entry> entries;
+    /// The last entries that had to be sorted, before and after.
+    std::vector<Entry> collected;
+    std::vector<Entry> sorted;
 };
 
 }  // namespace engine

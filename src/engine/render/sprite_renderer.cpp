@@ -27,6 +27,11 @@ Rect SpriteRenderer::ScrolledWindow(const Material& look) const {
     return {start, start + Vec2(look.GetFloat(Material::SCALE, Size().x) / sprite.Bounds().Size().x, 1)};
 }
 
+GridMemo& SpriteRenderer::Memo() const {
+    if (!memo) memo = std::make_shared<GridMemo>();
+    return *memo;
+}
+
 void SpriteRenderer::Draw(DrawList& list) const {
     if (!sprite) return;
     const Pose pose = Object().DrawnPose();
@@ -34,9 +39,9 @@ void SpriteRenderer::Draw(DrawList& list) const {
     if (const Material* look = SharedMaterial().get(); look && look->scroll != Vec2()) {
         list.Window(sprite, pose, rect, ScrolledWindow(*look), Tint());
     } else if (drawMode == DrawMode::Sliced) {
-        list.Sliced(sprite, pose, rect, Tint(), 1 / PIXELS_PER_UNIT);
+        list.Sliced(sprite, pose, rect, Tint(), 1 / PIXELS_PER_UNIT, &Memo());
     } else if (drawMode == DrawMode::Tiled) {
-        list.Tiled(sprite, pose, rect, Tint(), 1 / PIXELS_PER_UNIT);
+        list.Tiled(sprite, pose, rect, Tint(), 1 / PIXELS_PER_UNIT, &Memo());
     } else {
         list.Quad(sprite, pose, rect, Tint());
     }

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class GridMemo;
+
 enum class DrawMode { Simple, Sliced, Tiled };
 
 /// Shows a sprite in the world, with its pivot on the object.
@@ -28,8 +30,11 @@ public:
 
 private:
     Rect ScrolledWindow(const Material& look) const;
+    GridMemo& Memo() const;
 
     std::optional<Vec2> size;
+    /// Made when it is first drawn sliced or tiled.
+    mutable std::shared_ptr<GridMemo> memo;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/core/callback.hpp"
 #include "engine/render/bitmap.hpp"
 
 namespace engine {
@@ -13,8 +14,15 @@ class Texture {
 public:
     /// Transparent until it is written or a camera draws into it.
     static std::shared_ptr<Texture> Create(glm::ivec2 size);
+    /// The most that a view shows of a picture from outside the game: a phone's screen, either way up.
+    static constexpr glm::ivec2 LARGEST_SHOWN{1080, 1920};
+
     /// Null unless `file` holds a PNG or JPEG picture with no side above `Bitmap::LARGEST_SIDE`.
     static std::shared_ptr<Texture> Decode(std::string_view file);
+    /// Decodes away from the game's loop, since a large picture takes longer than a frame; the texture reaches
+    /// `done` in a later frame. A picture that does not fit into `largest` is refused by the size that the file
+    /// states, before any of it is decoded, and gives null, as does a file that is no PNG or JPEG.
+    static void DecodeLater(std::string file, glm::ivec2 largest, Callback<std::shared_ptr<Texture>> done);
 
     explicit Texture(glm::ivec2 size);
 
@@ -33,6 +41,8 @@ public:
     bool pointFiltered = false;
 
 private:
+    static std::shared_ptr<Texture> FromBitmap(std::optional<Bitmap> bitmap);
+
     glm::ivec2 size;
     Bitmap content;
     bool changed = false;

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/core/event.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/routine.hpp"
@@ -64,6 +69,8 @@ public:
     }
     void ReportFailure(const std::exception& failure) const;
 
+    /// Whether its class has contact hooks of its own. Physics does not follow a contact that no component hears.
+    bool HearsContacts() const { return hearsContacts; }
     // Physics calls these after its step, on the running components of a collider's object and of its body's.
     virtual void OnContactBegin(const Contact&) {}
     virtual void OnContactStay(const Contact&) {}
@@ -87,6 +94,8 @@ private:
     friend class Scene;
     friend class SceneObject;
     friend class Blueprint;
+    template <class T, class... Args>
+    friend std::unique_ptr<T> MakeComponent(Args&&... args);
 
     enum class Stage { Built, Creating, Created, Destroying };
 
@@ -120,7 +129,52 @@ private:
     bool wantsPhysicsStep = true;
     bool wantsFrame = true;
     bool wantsLateFrame = true;
+    bool hearsContacts = true;
 };
+
+/// Whether `T`, or a class between it and `Component`, has contact hooks of its own. A hook that is out of sight here
+/// counts as one.
+template <class T>
+constexpr bool HAS_CONTACT_HOOKS = !requires {
+    requires std::is_same_v<decltype(&T::OnContactBegin), void (Component::*)(const Contact&)> &&
+        std::is_same_v<decltype(&T::OnContactStay), void (Component::*)(const Contact&)> &&
+        std::is_same_v<decltype(&T::OnContactEnd), void (Component::*)(const Contact&)>;
+};
+
+/// How every component is made: it learns here whether it hears contacts.
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->hearsContacts = HAS_CONTACT_HOOKS<T>;
+    return component;
+}
+
+namespace detail {
+
+/// Whether `component` is of the class `T` or of one derived from it. Each class is asked once: a scene holds many
+/// components of few classes, and a cast that fails walks all of a class's bases.
+template <class T>
+bool IsOfClass(const Component& component) {
+    // A few recent answers sit in front of the full table, which is a good deal slower to ask.
+    struct Answer {
+        const std::type_info* type = nullptr;
+        bool is = false;
+    };
+    constexpr int RECENT_BITS = 6;
+    constexpr std::uint64_t SPREAD = 0x9E3779B97F4A7C15;
+    thread_local std::array<Answer, std::size_t{1} << RECENT_BITS> recent;
+    thread_local std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(component);
+    // The descriptions of classes lie side by side in memory, so their addresses are spread before they pick a slot.
+    Answer& slot = recent[(reinterpret_cast<std::uintptr_t>(type) * SPREAD) >> (64 - RECENT_BITS)];
+    if (slot.type == type) return slot.is;
+    auto found = known.find(type);
+    if (found == known.end()) found = known.emplace(type, dynamic_cast<const T*>(&component) != nullptr).first;
+    slot = {type, found->second};
+    return slot.is;
+}
+
+}  // namespace detail
 
 /// Whether `component` is of the class `T` or of one derived from it.
 template <class T>
@@ -128,7 +182,7 @@ bool IsA(const Component& component) {
     if constexpr (std::is_same_v<T, Component>) {
         return true;
     } else {
-        return dynamic_cast<const T*>(&component) != nullptr;
+        return detail::IsOfClass<T>(component);
     }
 }
 

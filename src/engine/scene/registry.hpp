@@ -33,7 +33,7 @@ public:
 private:
     template <class T>
     static std::unique_ptr<Component> Make() {
-        return std::make_unique<T>();
+        return MakeComponent<T>();
     }
 
     void Add(std::type_index id, const ComponentType& type);

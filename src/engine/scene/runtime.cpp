@@ -10,6 +10,7 @@
 #include "platform/clock.hpp"
 #include "platform/http.hpp"
 #include "platform/platform.hpp"
+#include "platform/workers.hpp"
 
 namespace engine {
 namespace {
@@ -23,6 +24,7 @@ Runtime* current = nullptr;
 
 void DeliverAnswers(platform::Platform& platform) {
     platform.http->Poll();
+    if (platform.workers) platform.workers->Poll();
     for (const auto& answer : platform.answers->TakeAll()) Guarded(answer);
 }
 

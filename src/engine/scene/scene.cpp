@@ -72,13 +72,24 @@ const std::vector<Component*>& Scene::ComponentsOfClass(std::type_index type, bo
 }
 
 void Scene::RunFirstFrames() {
+    const bool wasRunning = std::exchange(runningFirstFrames, true);
     for (std::size_t i = 0; i < awaitingFirstFrame.size(); ++i) {  // NOLINT(modernize-loop-convert): hooks add more
-        Component* component = awaitingFirstFrame[i].Get();
-        if (!component || !component->running || std::exchange(component->hadFirstFrame, true)) continue;
-        for (auto* list : {&physicsStepList, &frameList, &lateFrameList}) list->push_back(component);
-        component->Guard([component] { component->OnFirstFrame(); });
+        if (Component* component = awaitingFirstFrame[i].Get()) RunFirstFrame(*component);
     }
     awaitingFirstFrame.clear();
+    runningFirstFrames = wasRunning;
+}
+
+void Scene::RunFirstFrame(Component& component) {
+    if (!component.running || std::exchange(component.hadFirstFrame, true)) return;
+    for (auto* list : {&physicsStepList, &frameList, &lateFrameList}) list->push_back(&component);
+    component.Guard([&component] { component.OnFirstFrame(); });
+}
+
+void Scene::CatchUpFirstFrame(SceneObject& object) {
+    if (!runningFirstFrames) return;
+    // By index: a first frame may add components.
+    for (std::size_t i = 0; i < object.components.size(); ++i) RunFirstFrame(*object.components[i]);
 }
 
 void Scene::RunHook(std::vector<Component*>& list, void (Component::*hook)(), bool Component::*wanted) {

@@ -35,6 +35,9 @@ public:
     void Doom(Component& component) { doomedComponents.emplace_back(component); }
 
     void RunFirstFrames();
+    /// Called into by another component's first frame, an object has its own first: what a level does as it starts
+    /// must not hang on the order of the objects in its file.
+    void CatchUpFirstFrame(SceneObject& object);
     void RunPhysicsStep() { RunHook(physicsStepList, &Component::OnPhysicsStep, &Component::wantsPhysicsStep); }
     void RunFrame() { RunHook(frameList, &Component::OnFrame, &Component::wantsFrame); }
     void RunLateFrame() { RunHook(lateFrameList, &Component::OnLateFrame, &Component::wantsLateFrame); }
@@ -62,6 +65,7 @@ private:
     };
 
     void TakeIn(std::vector<std::unique_ptr<SceneObject>>& tree);
+    void RunFirstFrame(Component& component);
     void RunHook(std::vector<Component*>& list, void (Component::*hook)(), bool Component::*wanted);
     void Notify(void (Component::*hook)(bool), bool value);
     void Unload();
@@ -75,6 +79,7 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<Ref<Component>> awaitingFirstFrame;
+    bool runningFirstFrames = false;
     std::vector<Component*> physicsStepList;
     std::vector<Component*> frameList;
     std::vector<Component*> lateFrameList;

@@ -191,6 +191,7 @@ void SceneObject::ThrowMissing(std::string_view type) const {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     component->object = this;
+    ++componentsAdded;
     return *components.emplace_back(std::move(component));
 }
 

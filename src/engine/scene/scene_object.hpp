@@ -13,6 +13,12 @@
 namespace engine {
 
 class Component;
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args);
+namespace detail {
+template <class T>
+bool IsOfClass(const Component& component);
+}  // namespace detail
 
 /// What stays as it is when an object changes its parent.
 enum class Keep { WorldPose, LocalPose };
@@ -148,11 +154,13 @@ public:
     /// Adds a component. On an active object it is created and enabled before this returns.
     template <class T, class... Args>
     T& Add(Args&&... args) {
-        return static_cast<T&>(Add(std::make_unique<T>(std::forward<Args>(args)...)));
+        return static_cast<T&>(Add(MakeComponent<T>(std::forward<Args>(args)...)));
     }
 
     /// In file order. Adding a component invalidates the span.
     std::span<const std::unique_ptr<Component>> Components() const { return components; }
+    /// Grows whenever a component is added anywhere.
+    static std::uint32_t ComponentsAdded() { return componentsAdded; }
     /// Calls the operation of that name, which takes no arguments, on each component that has it. False if none has.
     bool Send(std::string_view operation);
     /// Stops the tweens of all its components.
@@ -170,8 +178,12 @@ private:
 
     template <class T>
     static T* Cast(Component& component) {
-        T* found = dynamic_cast<T*>(&component);
-        return found && IsLive(component) ? found : nullptr;
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return detail::IsOfClass<T>(component) && IsLive(component) ? static_cast<T*>(&component) : nullptr;
+        } else {
+            T* found = dynamic_cast<T*>(&component);
+            return found && IsLive(component) ? found : nullptr;
+        }
     }
     static bool IsLive(const Component& component);
     [[noreturn]] void ThrowMissing(std::string_view type) const;
@@ -209,6 +221,7 @@ private:
 
     /// Of the objects that exist; most frames have none, which spares the physics a walk up every body's parents.
     static inline int doomedObjects = 0;
+    static inline std::uint32_t componentsAdded = 0;
 
     bool activeSelf = true;
     bool active = false;

@@ -1,6 +1,7 @@
 #include "engine/scene/wired_event.hpp"
 
 #include "engine/scene/registry.hpp"
+#include "engine/scene/scene.hpp"
 
 namespace engine {
 namespace {
@@ -73,7 +74,9 @@ private:
             entry.Fail("'{}' needs an argument that this event does not pass", name);
         }
         return [target = Ref(component), &operation, pack](const void* passed) {
-            if (target) operation.call(*target, pack ? pack.get() : passed);
+            if (!target) return;
+            Scene::Current().CatchUpFirstFrame(target->Object());
+            operation.call(*target, pack ? pack.get() : passed);
         };
     }
 

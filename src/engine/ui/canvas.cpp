@@ -1,14 +1,23 @@
 #include "engine/ui/canvas.hpp"
 
+#include "engine/core/per_run.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/scene/search.hpp"
 #include "engine/ui/drawing.hpp"
 #include "platform/display.hpp"
 #include "platform/platform.hpp"
 
 namespace engine {
+namespace {
+
+PerRun<float> coveredHeight{0};
+
+}  // namespace
 
 void Canvas::Describe(Schema<Canvas>& schema) {
-    schema.Field("sortingOrder", &Canvas::sortingOrder).Require(HasRect, NEEDS_RECT);
+    schema.Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("wholeDisplay", &Canvas::wholeDisplay)
+        .Require(HasRect, NEEDS_RECT);
 }
 
 int Canvas::SortingOrder() const {
@@ -27,7 +36,14 @@ float Canvas::ScaleFactor() const {
 }
 
 Vec2 Canvas::ScreenSize() const {
-    return engine::ScreenSize() / ScaleFactor();
+    return Area().Size() / ScaleFactor();
+}
+
+Rect Canvas::Area() const {
+    if (const Canvas* parent = ParentCanvas()) return parent->Area();
+    const Vec2 display = engine::ScreenSize();
+    const float covered = wholeDisplay ? 0 : std::clamp(CoveredStrip::Height(), 0.0F, display.y / 2);
+    return {{0, covered}, display};
 }
 
 void Canvas::FitToScreen() {
@@ -36,7 +52,20 @@ void Canvas::FitToScreen() {
     auto& rect = object.Get<UiRect>();
     rect.SetSize(ScreenSize());
     object.SetLocalScale(ScaleFactor() / (object.Parent() ? object.Parent()->WorldPose().Scale() : Vec2(1)));
-    object.SetPositionAndAngle(-rect.LocalRect().min * ScaleFactor(), 0);
+    object.SetPositionAndAngle(Area().min - rect.LocalRect().min * ScaleFactor(), 0);
+}
+
+float CoveredStrip::Height() {
+    return coveredHeight;
+}
+
+void CoveredStrip::Measure() {
+    float height = 0;
+    ForEachRunning<CoveredStrip>([&](CoveredStrip& strip) {
+        const auto* canvas = strip.Object().FindInParents<Canvas>();
+        if (canvas && canvas->IsShown()) height = std::max(height, strip.GetRect().ScreenRect().max.y);
+    });
+    coveredHeight = height;
 }
 
 void Canvas::DrawOverlay(DrawList& list) {
@@ -59,7 +88,7 @@ void CanvasScaler::SetMatch(float value) {
 }
 
 float CanvasScaler::ScaleFactor() const {
-    const Vec2 ratio = engine::ScreenSize() / referenceResolution;
+    const Vec2 ratio = Object().Get<Canvas>().Area().Size() / referenceResolution;
     return std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match);
 }
 
@@ -101,8 +130,9 @@ void SafeArea::BeginLayout() {
     const auto* canvas = Object().FindInParents<Canvas>();
     if (!canvas) return;
     const Rect safe = OnScreen();
+    const Rect area = canvas->Area();
     const float scale = canvas->ScaleFactor();
-    GetRect().SetOffsets({safe.min / scale, (safe.max - ScreenSize()) / scale});
+    GetRect().SetOffsets({glm::max(safe.min - area.min, 0.0F) / scale, glm::min(safe.max - area.max, 0.0F) / scale});
 }
 
 }  // namespace engine

@@ -5,9 +5,9 @@
 
 namespace engine {
 
-/// The top of a screen. The outermost canvas covers the display, over the world; disabled, it hides all below it.
-/// Canvases stack by `sortingOrder`, the younger on top among equals. A nested canvas without an order is drawn in its
-/// place; with one it joins the stack and leaves its ancestors' masks.
+/// The top of a screen. The outermost canvas covers the display, over the world, less the strip that a `CoveredStrip`
+/// keeps; disabled, it hides all below it. Canvases stack by `sortingOrder`, the younger on top among equals. A nested
+/// canvas without an order is drawn in its place; with one it joins the stack and leaves its ancestors' masks.
 class Canvas final : public Overlay {
 public:
     static void Describe(Schema<Canvas>& schema);
@@ -20,8 +20,10 @@ public:
     Canvas* ParentCanvas() const;
     /// Pixels to a canvas unit.
     float ScaleFactor() const;
-    /// The display's size in canvas units.
+    /// The size of the part of the display that it is laid over, in canvas units.
     Vec2 ScreenSize() const;
+    /// The part of the display that the outermost canvas above it is laid over, in pixels from the bottom left.
+    Rect Area() const;
 
     /// Whether it has a place of its own in the stack.
     bool IsStacked() const { return sortingOrder || !ParentCanvas(); }
@@ -35,6 +37,18 @@ public:
 
 private:
     std::optional<int> sortingOrder;
+    /// Laid over the strip that a `CoveredStrip` keeps too, as what is itself laid over the game is.
+    bool wholeDisplay = false;
+};
+
+/// A strip along the bottom of the display, such as a banner, that the other screens keep clear of: the outermost
+/// canvases end at its top edge. Its own canvas needs `wholeDisplay`.
+class CoveredStrip final : public UiElement {
+public:
+    /// Pixels from the bottom of the display that the shown strips cover, as of the last layout.
+    static float Height();
+    /// Measures the shown strips. The layout pass calls it.
+    static void Measure();
 };
 
 /// Scales the outermost canvas so that it is as wide (`match: 0`) or as high (`match: 1`) as the reference.
@@ -46,7 +60,7 @@ public:
     float Match() const { return match; }
     void SetMatch(float value);
     float ScaleFactor() const;
-    /// The display's size in the units of its canvas.
+    /// The size of the part of the display that its canvas is laid over, in the canvas's units.
     Vec2 ScreenSize() const { return Object().Get<Canvas>().ScreenSize(); }
 
 private:

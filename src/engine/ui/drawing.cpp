@@ -25,11 +25,12 @@ Look LookOf(const SceneObject& object, Look look) {
 }
 
 void DrawComponent(const Component& component, const Pose& pose, Color tint, DrawList& list) {
-    if (const auto* graphic = dynamic_cast<const UiGraphic*>(&component)) {
+    if (IsA<UiGraphic>(component)) {
+        const auto* graphic = static_cast<const UiGraphic*>(&component);
         const bool shows = graphic->Alpha() > 0 && list.IsVisible(pose, graphic->GetRect().LocalRect());
         if (shows) graphic->Draw(list, pose, graphic->color * tint);
-    } else if (const auto* renderer = dynamic_cast<const Renderer*>(&component)) {
-        if (component.Object().GetLayer() == LayerNamed("UI")) renderer->Draw(list);
+    } else if (IsA<Renderer>(component)) {
+        if (component.Object().GetLayer() == LayerNamed("UI")) static_cast<const Renderer&>(component).Draw(list);
     }
 }
 

@@ -12,8 +12,9 @@ constexpr Vec2 DEFAULT_SIZE{100, 100};
 
 void CallElements(const SceneObject& object, void (UiElement::*hook)()) {
     for (const auto& component : object.Components()) {
-        auto* element = dynamic_cast<UiElement*>(component.get());
-        if (element && element->IsEnabled()) (element->*hook)();
+        if (!IsA<UiElement>(*component)) continue;
+        auto& element = static_cast<UiElement&>(*component);
+        if (element.IsEnabled()) (element.*hook)();
     }
 }
 
@@ -30,7 +31,7 @@ void LayOutTree(const SceneObject& object) {
 
 Vec2 NativeSizeOf(const SceneObject& object) {
     for (const auto& component : object.Components()) {
-        const auto* element = dynamic_cast<const UiElement*>(component.get());
+        const auto* element = IsA<UiElement>(*component) ? static_cast<const UiElement*>(component.get()) : nullptr;
         if (const auto size = element ? element->NativeSize() : std::nullopt) return *size;
     }
     return DEFAULT_SIZE;

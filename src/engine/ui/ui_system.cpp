@@ -88,6 +88,7 @@ void UiSystem::Hover(SceneObject* object) {
 }
 
 void UiSystem::EndFrame() {
+    CoveredStrip::Measure();
     ForEachRunning<Canvas>([](const Canvas& canvas) {
         if (!canvas.ParentCanvas()) canvas.Object().Get<UiRect>().RebuildLayout();
     });
@@ -96,8 +97,8 @@ void UiSystem::EndFrame() {
 void InstallUi(Runtime& runtime) {
     runtime.AddSystem<UiSystem>();
     runtime.Registry()
-        .Add<UiRect, Canvas, CanvasScaler, CanvasGroup, UiMask, SafeArea, HorizontalLayout, VerticalLayout, GridLayout,
-             UiImage, UiRawImage, UiText, UiButton, UiSlider, ScrollView, PointerEvents>();
+        .Add<UiRect, Canvas, CanvasScaler, CanvasGroup, UiMask, SafeArea, CoveredStrip, HorizontalLayout,
+             VerticalLayout, GridLayout, UiImage, UiRawImage, UiText, UiButton, UiSlider, ScrollView, PointerEvents>();
 }
 
 }  // namespace engine

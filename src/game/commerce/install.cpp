@@ -4,6 +4,7 @@
 #include "engine/scene/runtime.hpp"
 #include "game/commerce/ads_controller.hpp"
 #include "game/commerce/attribution_manager.hpp"
+#include "game/commerce/house_ad_slot.hpp"
 #include "game/commerce/mediation_ads_manager.hpp"
 #include "game/commerce/older_ads/full_screen_ad.hpp"
 #include "game/commerce/older_ads/network_ads_manager.hpp"
@@ -24,6 +25,7 @@ void InstallCommerce(Runtime& runtime) {
     registry.Add<UI_AdsDiscountPanel, CountdownTimer>();
     registry.Add<NetworkAdsManager, FullScreenAd, AdsAnimationsController, SpecialBannerAd, BannerAds>();
     registry.Add<AttributionManager>();
+    registry.Add<HideWhenAdsRemoved>();
 }
 
 }  // namespace game

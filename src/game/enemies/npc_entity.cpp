@@ -115,6 +115,7 @@ Ragdoll2D& NPCEntity::Collapse(Vec2 hitForce, Vec2 hitPoint) {
     ragdoll.AddForceAtPosition(hitForce, hitPoint, ForceMode::Impulse);
 
     SpawnBlood(ragdoll, {.position = hitPoint, .angle = AngleOf(hitForce)});
+    OnCollapse.Raise(ragdoll);
     GameActions::OnRagdollCreated.Raise(ragdoll);
     return ragdoll;
 }

@@ -30,6 +30,8 @@ public:
     void SpawnHitAnimation(Vec2 position);
 
     Event<DeathCause> OnDeadlyCollision;
+    /// The ragdoll is made, before the game hears of it.
+    Event<Ragdoll2D&> OnCollapse;
     EnemyType enemyType = EnemyType::Standard;
 
 private:

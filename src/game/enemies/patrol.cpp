@@ -8,9 +8,29 @@ void Face(SceneObject& figure, float direction) {
     figure.SetLocalScale({std::copysign(scale.x, -direction), scale.y});
 }
 
-void Patrol::BeginPatrol(SceneObject& runner, float direction) {
+Patrol::Course Patrol::GetCourse() const {
+    return {.runDistance = runDistance,
+            .startPercent = startPercent,
+            .stopAnimationDistance = stopAnimationDistance,
+            .runSpeed = runSpeed,
+            .stoppingSpeedMultiplier = stoppingSpeedMultiplier,
+            .startMoveDirection = startMoveDirection,
+            .origin = leftMaxPos};
+}
+
+void Patrol::BeginPatrol(SceneObject& runner, const Course& course, float direction) {
+    runDistance = course.runDistance;
+    startPercent = course.startPercent;
+    stopAnimationDistance = course.stopAnimationDistance;
+    runSpeed = course.runSpeed;
+    stoppingSpeedMultiplier = course.stoppingSpeedMultiplier;
+    startMoveDirection = course.startMoveDirection;
+    LayOut(runner, course.origin, direction);
+}
+
+void Patrol::LayOut(SceneObject& runner, Vec2 origin, float direction) {
     rigidbody = runner.Get<RigidBody>();
-    leftMaxPos = runner.Position();
+    leftMaxPos = origin;
     rightMaxPos = leftMaxPos + runner.Right() * runDistance;
     currentDistance = runDistance * startPercent;
     SetOff(direction);

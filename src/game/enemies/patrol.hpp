@@ -16,6 +16,20 @@ public:
     /// The run's animation calls this as the character starts to brake.
     void StopAnimationCallback() { moveDirection *= stoppingSpeedMultiplier; }
 
+    /// What a level sets on a runner, and where his line begins.
+    struct Course {
+        float runDistance;
+        float startPercent;
+        float stopAnimationDistance;
+        float runSpeed;
+        float stoppingSpeedMultiplier;
+        WalkerMoveDirection startMoveDirection;
+        Vec2 origin;
+    };
+    Course GetCourse() const;
+    /// Where the level stood him.
+    Vec2 StartingPoint() const { return Lerp(leftMaxPos, rightMaxPos, startPercent); }
+
 protected:
     template <class Runner>
     static void DescribePatrol(Schema<Runner>& schema) {
@@ -30,8 +44,10 @@ protected:
             .Operation("StopAnimationCallback", &Patrol::StopAnimationCallback);
     }
 
-    /// Lays the line out and puts the runner on it, facing `direction`.
-    void BeginPatrol(SceneObject& runner, float direction);
+    /// Lays the line out from where the runner stands and puts him on it, facing `direction`.
+    void BeginPatrol(SceneObject& runner, float direction) { LayOut(runner, runner.Position(), direction); }
+    /// Runs `course` afresh, as from the start of the level.
+    void BeginPatrol(SceneObject& runner, const Course& course, float direction);
     /// 0 at the origin and 1 at the far end; not clamped.
     float Fraction() const { return runDistance != 0 ? currentDistance / runDistance : 0; }
     /// Moves the body to that fraction of the line, and advances the distance by one physics step.
@@ -45,6 +61,8 @@ protected:
     float moveDirection = 0;
 
 private:
+    void LayOut(SceneObject& runner, Vec2 origin, float direction);
+
     float runDistance = 0;
     float startPercent = 0;
     float stopAnimationDistance = 0;

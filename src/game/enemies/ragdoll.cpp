@@ -146,6 +146,10 @@ void Ragdoll2D::OnPhysicsStep() {
     }
 }
 
+void Ragdoll2D::OnDestroyed() {
+    if (std::exchange(comingBack, false)) OnReviveEnded.Raise();
+}
+
 void Ragdoll2D::EnableRagdoll() {
     if (std::exchange(ragdollEnabled, true)) return;
     for (const auto& bone : ragdollBones) bone->EnableBone();
@@ -206,6 +210,7 @@ void Ragdoll2D::SetStartTRS(Vec2 position, float rotation, Vec2 scale) {
 
 void Ragdoll2D::Revive() {
     if (std::exchange(reviving, true)) return;
+    comingBack = true;
     for (Collider* collider : Object().FindAllInChildren<Collider>()) collider->SetEnabled(false);
     if (reviveEffect) reviveEffectInstance = reviveEffect.Instantiate({.position = alivePosition});
     SetSimulationActive(true);
@@ -234,10 +239,14 @@ void Ragdoll2D::StandUp() {
         // Made below an object in the alive pose, the character has that pose already when it notes it for next time.
         SetSignedScale(Object(), aliveScale);
         Object().SetPositionAndAngle(alivePosition, aliveRotation);
-        alivePrefab.Instantiate({.parent = &Object()}).SetParent(nullptr);
+        SceneObject& revived = alivePrefab.Instantiate({.parent = &Object()});
+        revived.SetParent(nullptr);
+        if (settleRevived) settleRevived(revived);
     }
     if (reviveEffectInstance) reviveEffectInstance->Destroy();
     Object().Destroy();
+    comingBack = false;
+    OnReviveEnded.Raise();
 }
 
 }  // namespace game

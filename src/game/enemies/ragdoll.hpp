@@ -63,14 +63,23 @@ public:
 
     /// Where a revive puts the living character. A negative x scale stands for a mirror.
     void SetStartTRS(Vec2 position, float rotation, Vec2 scale);
+    void SetAlivePosition(Vec2 position) { alivePosition = position; }
     /// Flies back and turns into a living character, once however often it is asked.
     void Revive();
+    /// From the first `Revive` on, also once the character stands again.
     bool IsReviving() const { return reviving; }
+    /// While the body is on its way back and the character is not yet standing.
+    bool IsComingBack() const { return comingBack; }
+    /// The character of some ragdoll stands again, or its ragdoll went before it could.
+    static inline Event<> OnReviveEnded;
+    /// Where the character comes back, a hook that hands it what the level had set on the one that died.
+    void PassOn(std::function<void(SceneObject& revived)> settle) { settleRevived = std::move(settle); }
 
 private:
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnPhysicsStep() override;
+    void OnDestroyed() override;
 
     /// Visits the root body and every bone's.
     template <class Visit>
@@ -98,6 +107,8 @@ private:
     Ref<SceneObject> reviveEffectInstance;
     Ref<Camera> camera;
     bool reviving = false;
+    bool comingBack = false;
+    std::function<void(SceneObject&)> settleRevived;
 };
 
 }  // namespace game

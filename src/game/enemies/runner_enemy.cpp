@@ -14,6 +14,16 @@ void RunnerEnemy::Describe(Schema<RunnerEnemy>& schema) {
 void RunnerEnemy::OnCreated() {
     EnemyController::OnCreated();
     BeginPatrol(Object(), -SignOf(startMoveDirection));
+    entity->OnCollapse.Subscribe(this, &RunnerEnemy::PassOnCourse);
+}
+
+void RunnerEnemy::PassOnCourse(Ragdoll2D& ragdoll) const {
+    ragdoll.SetAlivePosition(StartingPoint());
+    ragdoll.PassOn([course = GetCourse()](SceneObject& revived) {
+        if (auto* runner = revived.Find<RunnerEnemy>()) {
+            runner->BeginPatrol(revived, course, -SignOf(course.startMoveDirection));
+        }
+    });
 }
 
 void RunnerEnemy::OnPhysicsStep() {

@@ -16,6 +16,8 @@ public:
 private:
     void OnCreated() override;
     void OnPhysicsStep() override;
+    /// The one that a medic brings back runs the course that the level gave this one.
+    void PassOnCourse(Ragdoll2D& ragdoll) const;
 };
 
 }  // namespace game

@@ -16,8 +16,10 @@ float AspectOf(Vec2 size) {
     return size.x / size.y;
 }
 
-float ScreenAspect() {
-    return AspectOf(CurrentPlatform().display->Size());
+/// The shape of the part of the screen that the element's canvas is laid over.
+float ScreenAspect(const Component& element) {
+    const auto* canvas = element.Object().FindInParents<Canvas>();
+    return AspectOf(canvas ? canvas->Area().Size() : Vec2(CurrentPlatform().display->Size()));
 }
 
 template <class Scaler>
@@ -34,7 +36,7 @@ void CanvasScalerMatchToAspectRation::Describe(Schema<CanvasScalerMatchToAspectR
 }
 
 void CanvasScalerMatchToAspectRation::OnCreated() {
-    const bool matchHeight = (ScreenAspect() > PORTRAIT_ASPECT) != inverseScale;
+    const bool matchHeight = (ScreenAspect(*this) > PORTRAIT_ASPECT) != inverseScale;
     Object().Get<CanvasScaler>().SetMatch(matchHeight ? 1 : 0);
 }
 
@@ -48,7 +50,7 @@ void CustomElementScaler::Describe(Schema<CustomElementScaler>& schema) {
 }
 
 void CustomElementScaler::OnFirstFrame() {
-    const float widening = ScreenAspect() / ReferenceAspect(*this);
+    const float widening = ScreenAspect(*this) / ReferenceAspect(*this);
     Vec2 scale = Object().LocalScale() * (inverseScale ? 1 / widening : widening) * multiplierScale;
     if (!ignoreMinScale) scale = CheckMinScale(scale);
     if (!ignoreMaxScale) scale = CheckMaxScale(scale);
@@ -79,7 +81,7 @@ void CustomElementScalerThickAndThin::Describe(Schema<CustomElementScalerThickAn
 }
 
 CustomElementScalerThickAndThin::ScreenSize CustomElementScalerThickAndThin::Classify(float referenceAspect) const {
-    const float difference = ScreenAspect() - referenceAspect;
+    const float difference = ScreenAspect(*this) - referenceAspect;
     if (std::abs(difference) * (1 - TOLERANCE) <= std::abs(sensitivyDetectionScreenSize)) return ScreenSize::Normal;
     return difference < 0 ? ScreenSize::Thick : ScreenSize::Thin;
 }

@@ -8,6 +8,12 @@
 
 namespace game {
 
+bool ReplaceSaveFile(const std::filesystem::path& file, std::string_view content) {
+    // Room for a save several times as long as the 22 KB of a player who has met every trophy.
+    constexpr std::uintmax_t RESERVE = std::uintmax_t{64} << 10;
+    return SpaceReserve(CurrentPlatform().dataFolder / "reserved-space", RESERVE).ReplaceFile(file, content);
+}
+
 std::string DES::Encrypt(std::string_view data, std::string_view key) {
     return EncryptDesCbc(data, key, key);
 }
@@ -38,7 +44,7 @@ std::string EncryptedFile::ReadFile(std::string_view fileName) {
 }
 
 void EncryptedFile::WriteFile(std::string_view fileName, std::string_view content) {
-    ReplaceFile(GetPath(fileName), DES::EncryptToBase64(content, KEY()));
+    ReplaceSaveFile(GetPath(fileName), DES::EncryptToBase64(content, KEY()));
 }
 
 const std::string& EncryptedFile::KEY() {

@@ -16,6 +16,10 @@ struct DES {
     static std::optional<std::string> DecryptFromBase64(std::string_view base64, std::string_view key);
 };
 
+/// Replaces one of the files that keep the player's save and progress. The data folder holds disk space in reserve
+/// for them, so that a disk that others have filled does not stop the next one.
+bool ReplaceSaveFile(const std::filesystem::path& file, std::string_view content);
+
 /// Text files in the data folder, enciphered with the progress key.
 class EncryptedFile {
 public:

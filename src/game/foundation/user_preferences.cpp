@@ -35,6 +35,10 @@ std::filesystem::path UserPreferences::FilePath() {
     return std::filesystem::path(CurrentPlatform().dataFolder).concat(userPreferencesFile);
 }
 
+std::filesystem::path UserPreferences::CopyPath() {
+    return std::filesystem::path(FilePath()).concat(".copy");
+}
+
 void UserPreferences::OnFirstFrame() {
     if (!initialized) playerData = LoadFromFile();
 }
@@ -65,10 +69,22 @@ PlayerData UserPreferences::LoadFromFile() {
         LogInfo("Local User Preferences doesn't exists");
         return {};
     }
-    const std::string content = ReadWholeFile(FilePath()).value_or("");
-    const std::optional<PlayerData> data = ParsePlayerData(DES::DecryptFromBase64(content, DESKey()).value_or(""));
-    if (!data) SetFileAside(FilePath());
-    return data.value_or(PlayerData());
+    if (std::optional<PlayerData> data = ReadFile(FilePath())) return std::move(*data);
+
+    std::optional<PlayerData> copy = ReadFile(CopyPath());
+    if (!copy) return {};
+    LogWarning("The save is taken from its copy, of {}", copy->saveDate);
+    // At once, so that the copy is not needed again.
+    ReplaceSaveFile(FilePath(), ReadWholeFile(CopyPath()).value_or(""));
+    return std::move(*copy);
+}
+
+std::optional<PlayerData> UserPreferences::ReadFile(const std::filesystem::path& file) {
+    if (!PathExists(file)) return std::nullopt;
+    const std::string content = ReadWholeFile(file).value_or("");
+    std::optional<PlayerData> data = ParsePlayerData(DES::DecryptFromBase64(content, DESKey()).value_or(""));
+    if (!data) SetFileAside(file);
+    return data;
 }
 
 Routine UserPreferences::CountPlayTime() {
@@ -80,11 +96,11 @@ Routine UserPreferences::CountPlayTime() {
     }
 }
 
-void UserPreferences::Save() {
+bool UserPreferences::Save() {
     LogInfo("Saving User Preferences");
     UserPreferences& preferences = *instance();
     preferences.UpdateDateOfPlayerDataSave();
-    SaveLocal(preferences.GetEncryptedPlayerData());
+    return SaveLocal(preferences.GetEncryptedPlayerData());
 }
 
 void UserPreferences::UpdateDateOfPlayerDataSave() {
@@ -95,8 +111,11 @@ std::string UserPreferences::GetEncryptedPlayerData() const {
     return DES::EncryptToBase64(ToJson(playerData).Text(), DESKey());
 }
 
-void UserPreferences::SaveLocal(std::string_view data) {
-    ReplaceFile(FilePath(), data);
+bool UserPreferences::SaveLocal(std::string_view data) {
+    if (!ReplaceSaveFile(FilePath(), data)) return false;
+    // The copy comes second: on a full disk it gives way to the space kept for the next save.
+    ReplaceFile(CopyPath(), data);
+    return true;
 }
 
 void UserPreferences::LoadRemote() {

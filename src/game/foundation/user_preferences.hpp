@@ -16,18 +16,20 @@ namespace game {
 class UserPreferences final : public Singleton<UserPreferences> {
 public:
     static PlayerData& Data() { return instance()->playerData; }
-    static void Save();
+    /// False when the file could not be written.
+    static bool Save();
 
     /// Loads the record and starts the play-time clock.
     Routine InitializePlayerData();
     /// Takes the local record, unless a cloud record has been fetched that was played at least as long.
     void Load();
-    /// The defaults when there is no file. One that cannot be decoded is set aside.
+    /// The defaults when there is no file. One that cannot be decoded is set aside, and replaced with the copy of the
+    /// last save.
     static PlayerData LoadFromFile();
 
     void UpdateDateOfPlayerDataSave();
     std::string GetEncryptedPlayerData() const;
-    static void SaveLocal(std::string_view data);
+    static bool SaveLocal(std::string_view data);
     static std::string CreateUserPreferencesJson() { return {}; }
 
     // The cloud copy.
@@ -51,6 +53,10 @@ private:
 
     static const std::string& DESKey();
     static std::filesystem::path FilePath();
+    /// A copy of the last save, which stands in for a file that is damaged.
+    static std::filesystem::path CopyPath();
+    /// Nothing when the file is missing; a file that cannot be decoded is set aside.
+    static std::optional<PlayerData> ReadFile(const std::filesystem::path& file);
 
     void OnFirstFrame() override;
     Routine CountPlayTime();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/runtime.hpp"
 #include "game/foundation/game_actions.hpp"
+#include "game/foundation/user_preferences.hpp"
 #include "game/meta/achievements_event_handler.hpp"
 #include "platform/game_services.hpp"
 #include "platform/platform.hpp"
@@ -38,6 +39,12 @@ void AchievementsManager::OnCreated() {
     OnAchivementUnlock.Subscribe(this, [](const AchievementSaveData&, const AchievementDefinition& definition) {
         LogInfo("<color=#d900ff>[ACHIEVEMENT]</color> Achievement Completed: {}", definition.GPGSName);
     });
+}
+
+void AchievementsManager::OnPause(bool paused) {
+    if (!paused || !std::exchange(changedSinceWritten, false)) return;
+    SaveProgress(false);
+    UserPreferences::Save();
 }
 
 void AchievementsManager::Initialize() {
@@ -133,6 +140,7 @@ void AchievementsManager::UnlockAchievement(std::string_view id) {
 void AchievementsManager::Change(AchievementSaveData& record, float completionValue, bool markForSaving) {
     record.completionValue = completionValue;
     record.UpdateProgressDate();
+    changedSinceWritten = true;
     if (Services().IsSignedIn()) Report(record);
     if (record.IsUnlocked()) {
         if (const AchievementDefinition* definition = achievementsLibrary->GetAchievementDefinition(record.GPGSId)) {
@@ -147,6 +155,7 @@ void AchievementsManager::RevealAchievement(std::string_view id) {
     if (!record) return;
     record->revealed = true;
     record->UpdateProgressDate();
+    changedSinceWritten = true;
     GameActions::OnAchievementRevelead.Raise();
 }
 
@@ -179,7 +188,7 @@ AchievementSaveData* AchievementsManager::FindLocked(std::string_view id) const 
 }
 
 AchievementSaveData& AchievementsManager::AddRecord(const AchievementDefinition& definition) {
-    needSave = true;
+    needSave = changedSinceWritten = true;
     return *saveData.emplace_back(std::make_shared<AchievementSaveData>(definition.CreateSaveData()));
 }
 

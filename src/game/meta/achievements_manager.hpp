@@ -51,6 +51,8 @@ private:
     using ReportedProgress = std::vector<platform::AchievementProgress>;
 
     void OnCreated() override;
+    /// Outside a level nothing else writes the save file, so what the menu counted would go with the app.
+    void OnPause(bool paused) override;
 
     void RestoreMissingRecords(const ReportedProgress& reported);
     void ReportNewerRecords(const ReportedProgress& reported);
@@ -65,6 +67,8 @@ private:
     std::unique_ptr<IAchievementsSaveLoadService> saveLoadService;
     AchievementRecords saveData;
     bool needSave = false;
+    /// Some record changed since the pause last wrote the save file.
+    bool changedSinceWritten = false;
 };
 
 }  // namespace game

@@ -104,6 +104,7 @@ void GameController::RegisterHandlers() {
     GameActions::OnEnemySpawned.Subscribe(this, &GameController::OnEnemySpawned);
     GameActions::OnSpecificEnemyDie.Subscribe(this, &GameController::OnEnemyDie);
     HealthPack::OnWasted.Subscribe(this, &GameController::TestWinByKill);
+    Ragdoll2D::OnReviveEnded.Subscribe(this, &GameController::TestWinByKill);
     GameActions::OnBallHitTarget.Subscribe(this, &GameController::OnBallHitTarget);
     GameActions::OnHostageDie.Register(this, &GameController::OnHostageDie);
     GameActions::OnBulletDestroyed.Register(this, &GameController::OnBulletDestroyed);
@@ -138,9 +139,8 @@ void GameController::BuildLevel() {
 }
 
 void GameController::OfferSkins() {
+    // The grey comes once the level's tutorial or intro card has closed: it would hide them.
     if (_gameRoomUI->skinsButton) _gameRoomUI->skinsButton->SetActive(true);
-    // The grey would hide a level's own tutorial, so it waits for that to close.
-    if (!FindTutorial()) PointAtSkinsButton();
 }
 
 void GameController::PointAtSkinsButton() {
@@ -192,7 +192,7 @@ Routine GameController::OpenLevel() {
         opening = intro.Object();
     }
     while (opening) co_await NextFrame();
-    if (FindTutorial()) PointAtSkinsButton();
+    PointAtSkinsButton();
 
     GameActions::OnInputEnableChanged.Rise(ActionsAllowed());
     AnalyticsController::OnLevelStarted(gameData.Mode(), Level().levelId);

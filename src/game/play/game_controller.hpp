@@ -121,6 +121,7 @@ private:
     void OnDiscountPanelClosedOnNextLevel();
     void RecordWin();
     void StoreProgress(int stars) const;
+    void SaveAll() const;
     void PayCoins();
     void AnnounceWin() const;
     void OnLoseNoBullets();

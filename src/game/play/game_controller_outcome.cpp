@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/scene/scene.hpp"
 #include "game/commerce/ads_controller.hpp"
 #include "game/commerce/analytics_controller.hpp"
@@ -43,7 +45,10 @@ void GameController::OnEnemyDie(EnemyController& enemy) {
 }
 
 void GameController::TestWinByKill() {
-    if (spawnedEnemies.empty() && Level().winCondition == WinCondition::Kill && !FindInScene<HealthPack>()) WinGame();
+    if (!spawnedEnemies.empty() || Level().winCondition != WinCondition::Kill || FindInScene<HealthPack>()) return;
+    // A body on its way back to life is an enemy still to come.
+    const auto ragdolls = FindAllInScene<Ragdoll2D>();
+    if (std::ranges::none_of(ragdolls, &Ragdoll2D::IsComingBack)) WinGame();
 }
 
 void GameController::OnBallHitTarget(BallTarget& gate) {
@@ -107,19 +112,28 @@ void GameController::RecordWin() {
     win->newStars = std::clamp(win->bulletsLeft, 1, GameData::MAX_STARS);
     win->coins = GameplayeHelper::GetWonMoney(win->oldStars, win->newStars);
     StoreProgress(win->newStars);
+    UserPreferences::Save();
 }
 
+/// In memory only: `SaveAll` writes it.
 void GameController::StoreProgress(int stars) const {
-    GameProgress::instance()->SetProgress(gameData.Mode(), CurrentLevelID(), stars);
+    GameModeProgress& progress = *GameProgress::instance()->GetProgress(gameData.Mode());
+    progress.SetLevelScore(CurrentLevelID(), stars);
+    progress.UnlockLevel(CurrentLevelID() + 1);
     int& completed = UserPreferences::Data().levelsCompleted;
     completed = Saturated(std::int64_t{completed} + 1);
-    UserPreferences::Save();
+}
+
+// The progress file learns of a win only once the save holds the coins that it pays, so that whatever the disk
+// refuses, a restart never shows a level won and its coins missing.
+void GameController::SaveAll() const {
+    if (UserPreferences::Save()) GameProgress::instance()->GetProgress(gameData.Mode())->SaveProgress();
 }
 
 void GameController::PayCoins() {
     win->paid = true;
     PlayerCurrency::AddMoney(win->coins);
-    UserPreferences::Save();
+    SaveAll();
 }
 
 void GameController::AnnounceWin() const {
@@ -170,12 +184,14 @@ void GameController::ShowLosePanel(LoseType type) {
 
 void GameController::OnSkipLevel() {
     StoreProgress(0);
+    SaveAll();
     OnNextLevel();
     AnalyticsController::OnSkipLevelGranted(Level().worldId, Level().levelId);
 }
 
 void GameController::OnThreeStarsGain() {
     StoreProgress(GameData::MAX_STARS);
+    SaveAll();
     endPanelsFactory->CreateWinPanel(CurrentLevelID(), 0, GameData::MAX_STARS, GameData::THREE_STARS_MONEY);
 }
 

@@ -6,6 +6,9 @@
 namespace game {
 namespace {
 
+/// A file many times longer than a catalogue's every level would make (some 70 bytes each) is no progress of ours.
+constexpr std::uintmax_t LONGEST_PROGRESS_FILE = std::uintmax_t{1} << 20;
+
 /// The content of a progress file.
 struct LvlStatusListSerializable {
     static void DescribeJson(JsonSchema<LvlStatusListSerializable>& json) {
@@ -46,9 +49,14 @@ void GameModeProgress::InitializeGameModeProgress() {
 }
 
 void GameModeProgress::LoadProgress() {
-    const auto saved = ParseRecord<LvlStatusListSerializable>(EncryptedFile::ReadFile(PROGRESS_FILE()));
+    const std::filesystem::path file = EncryptedFile::GetPath(PROGRESS_FILE());
+    std::error_code error;
+    const bool tooLong = std::filesystem::file_size(file, error) > LONGEST_PROGRESS_FILE && !error;
+    if (tooLong) LogError("{} is far too long for progress", file.string());
+    const auto saved =
+        tooLong ? std::nullopt : ParseRecord<LvlStatusListSerializable>(EncryptedFile::ReadFile(PROGRESS_FILE()));
     if (!saved) {
-        SetFileAside(EncryptedFile::GetPath(PROGRESS_FILE()));
+        SetFileAside(file);
         return CreateDefaultProgress();
     }
     // Taken in one by one, so that each level ends up with one record and a score that exists.
@@ -62,7 +70,9 @@ void GameModeProgress::LoadProgress() {
 }
 
 void GameModeProgress::CreateDefaultProgress() {
-    levelsCompleted = {{.absoluteLevelId = 1, .isLocked = gameMode != GameMode::Standard}};
+    levelsCompleted.clear();
+    recordOfLevel.clear();
+    GetLevelStatus(1).isLocked = gameMode != GameMode::Standard;
     SaveProgress();
 }
 
@@ -71,8 +81,9 @@ void GameModeProgress::SaveProgress() const {
 }
 
 LevelProgress& GameModeProgress::GetLevelStatus(int absoluteLevelId) {
-    const auto found = std::ranges::find(levelsCompleted, absoluteLevelId, &LevelProgress::absoluteLevelId);
-    return found != levelsCompleted.end() ? *found : levelsCompleted.emplace_back(LevelProgress{absoluteLevelId});
+    const auto [found, isNew] = recordOfLevel.try_emplace(absoluteLevelId, levelsCompleted.size());
+    if (isNew) levelsCompleted.push_back({absoluteLevelId});
+    return levelsCompleted[found->second];
 }
 
 const LevelProgress* GameModeProgress::LastUnlockedLevel() const {

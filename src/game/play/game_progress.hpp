@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <unordered_map>
 
 #include "engine/formats/json_record.hpp"
 #include "game/foundation/singleton.hpp"
@@ -59,6 +60,8 @@ private:
 
     game::GameMode gameMode;
     std::deque<LevelProgress> levelsCompleted;
+    /// Where each level's record is in `levelsCompleted`, so that a long file loads in one pass.
+    std::unordered_map<int, std::size_t> recordOfLevel;
 };
 
 /// The progress in all modes: the source of every star count.

@@ -55,7 +55,7 @@ float CameraData::GetCameraSize(LevelSize levelSize) const {
 }
 
 void CameraData::Fit(Camera& camera, LevelSize levelSize) const {
-    camera.orthographicSize = GetCameraSize(levelSize) / camera.Aspect();
+    camera.orthographicSize = OrthographicSizeFor(GetCameraSize(levelSize), camera);
 }
 
 void ThrowForceVariables::Describe(Schema<ThrowForceVariables>& schema) {

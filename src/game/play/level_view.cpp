@@ -31,8 +31,11 @@ void CameraShake::Describe(Schema<CameraShake>& schema) {
 }
 
 void CameraShake::OnCreated() {
-    startPos = Object().Position();
     GameActions::OnExplosionBoxDestroyed.Subscribe(this, &CameraShake::StartShake);
+}
+
+void CameraShake::OnDisabled() {
+    ShiftBy({});
 }
 
 void CameraShake::StartShake() {
@@ -41,20 +44,27 @@ void CameraShake::StartShake() {
 }
 
 Routine CameraShake::Shake() {
-    Vec2 direction = Normalized(CosmeticRandom().InsideUnitCircle() * shakeRange - Object().Position());
+    Vec2 direction = Normalized(CosmeticRandom().InsideUnitCircle() * shakeRange - shift);
     for (float elapsed = 0; elapsed <= shakeTime; elapsed += Time::Delta()) {
-        const Vec2 position = Object().Position();
         const float radius = (1 - Progress(elapsed, shakeTime)) * shakeRange;
-        if (Length(position) >= radius) direction = Normalized(CosmeticRandom().InsideUnitCircle() * radius - position);
-        MoveTo(position + direction * shakeSpeed * Time::Delta());
+        if (Length(shift) >= radius) direction = Normalized(CosmeticRandom().InsideUnitCircle() * radius - shift);
+        ShiftBy(shift + direction * shakeSpeed * Time::Delta());
         co_await NextFrame();
     }
-    MoveTo(startPos);
+    ShiftBy({});
 }
 
-void CameraShake::MoveTo(Vec2 position) const {
-    Object().SetPosition(position);
-    if (background) background->Object().SetPosition(position);
+// Only the drawing moves: where the camera stands decides what a touch aims at and where the pitch ends.
+void CameraShake::ShiftBy(Vec2 offset) {
+    shift = offset;
+    for (SceneObject* shaken : {&Object(), background ? &background->Object() : nullptr}) {
+        if (!shaken) continue;
+        if (shift == Vec2()) {
+            shaken->ClearDrawOffset();
+        } else {
+            shaken->SetDrawOffset(shift, 0);
+        }
+    }
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ private:
     std::vector<Sprite> levelBackgrounds;
 };
 
-/// Rattles the camera about the world's origin after a blast, less and less.
+/// Rattles the drawn view about the camera's place after a blast, less and less.
 class CameraShake final : public Component {
 public:
     static void Describe(Schema<CameraShake>& schema);
@@ -32,8 +32,9 @@ public:
 
 private:
     void OnCreated() override;
+    void OnDisabled() override;
     Routine Shake();
-    void MoveTo(Vec2 position) const;
+    void ShiftBy(Vec2 offset);
 
     float shakeRange = 0;
     float shakeTime = 0;
@@ -41,7 +42,8 @@ private:
     /// Moves along, and so seems to stand still.
     Ref<LevelBackgroundManager> background;
 
-    Vec2 startPos{};
+    /// From where the camera stands to where it is drawn.
+    Vec2 shift{};
 };
 
 }  // namespace game

@@ -35,9 +35,10 @@ class PropsTimeTrigger final : public Component {
 public:
     static void Describe(Schema<PropsTimeTrigger>& schema);
 
-    void StartTriggering() { sequence = Start(Repeat()); }
-    /// Stops the sequence that was started last.
-    void StopTriggering() { sequence.Stop(); }
+    /// Started again while it runs, it runs a second sequence beside the first.
+    void StartTriggering() { Start(Repeat()); }
+    /// Stops every sequence, however often it was started.
+    void StopTriggering() { StopRoutines(); }
 
 private:
     void OnFirstFrame() override;
@@ -48,8 +49,6 @@ private:
     bool startOnAwake = false;
     float startDelay = 0;
     float intervalTime = 0;
-
-    TaskHandle sequence;
 };
 
 /// Lets a wired event remove its object.

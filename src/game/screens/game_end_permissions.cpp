@@ -21,6 +21,7 @@ void GameEndPermissions::CloseGame() {
 }
 
 bool GameEndPermissions::RequestQuarlowHomeAd() {
+    if (UserPreferences::Data().adsDisabled_IAP) return false;
     return QuarlowAdsManager::HouseAdsPlacement::CreateAdAtPlacement(
         QuarlowAdsManager::Placement::FULL_SCREEN_BETTWEEN_LEVELS);
 }
@@ -35,7 +36,9 @@ bool GameEndPermissions::CanRateAppBeShow() {
     const PlayerData& player = UserPreferences::Data();
     const Ref<Globals> globals = Globals::instance();
     const auto sinceFirst = std::int64_t{player.completedGamesNumber} - globals->rateAppPanelFirstAppearAfterLevel;
-    return !player.gameRated && player.rateAppsShowed <= globals->RateAppsLimit && sinceFirst >= 0 &&
+    // Without the store's address the panel could only ask.
+    return !globals->rateAppLink_Android.empty() && !player.gameRated &&
+           player.rateAppsShowed <= globals->RateAppsLimit && sinceFirst >= 0 &&
            IsMultiple(sinceFirst, globals->rateAppPanelShowFrequency);
 }
 

@@ -4,6 +4,7 @@
 #include "game/commerce/analytics_controller.hpp"
 #include "game/foundation/audio_controller.hpp"
 #include "game/foundation/loading_canvas_controller.hpp"
+#include "game/foundation/user_preferences.hpp"
 #include "game/play/game_mode_data.hpp"
 #include "game/play/game_progress.hpp"
 #include "game/play/gameplaye_helper.hpp"
@@ -50,7 +51,7 @@ void MainMenuController::Describe(Schema<MainMenuController>& schema) {
 
 void MainMenuController::OnCreated() {
     moneyPanelController = FindInScene<MoneyPanelController>();
-    if (std::exchange(*showHomeAd, false)) {
+    if (std::exchange(*showHomeAd, false) && !UserPreferences::Data().adsDisabled_IAP) {
         QuarlowAdsManager::HouseAdsPlacement::CreateAdAtPlacement(QuarlowAdsManager::Placement::FULL_SCREEN_START);
     }
 }

@@ -1,5 +1,6 @@
 #include "game/screens/menu_widgets.hpp"
 
+#include "game/commerce/analytics_controller.hpp"
 #include "game/foundation/audio_controller.hpp"
 #include "game/foundation/globals.hpp"
 #include "game/foundation/notch_adjustments.hpp"
@@ -56,6 +57,7 @@ void SkinsButtonMainMenu::Describe(Schema<SkinsButtonMainMenu>& schema) {
 
 void SkinsButtonMainMenu::OnSkinsButtonPressed() {
     AudioController::instance()->PlayButtonSound();
+    AnalyticsController::OnSkinsButtonPressedInMainMenu();
     Instantiate(NotchFinder::IsNotch() ? "Prefabs/UI/SkinsPanel/SkinsPanelNotchAdjusted"
                                        : "Prefabs/UI/SkinsPanel/SkinsPanel");
 }

@@ -62,6 +62,9 @@ void OptionsPanelController::OnCreated() {
     privacyText->SetText(LanguageController::GetString("Options_Privacy"));
     rateText->SetText(LanguageController::GetString("Options_RateApp"));
     ourGamesText->SetText(LanguageController::GetString("Options_OurGames"));
+    // A link that is not set leads nowhere, so its button is greyed out.
+    rateButton->Object().Get<UiButton>().SetInteractable(!Globals::instance()->rateAppLink.empty());
+    gamesButton->Object().Get<UiButton>().SetInteractable(!Globals::instance()->ourGamesLink.empty());
 
     // It is drawn once before its first frame.
     panelFinishingPos = scalableContent->AnchoredPosition();

@@ -36,9 +36,11 @@ void RateAppPanelController::OnCreated() {
 void RateAppPanelController::OnRateUsButtonPressed() {
     AudioController::instance()->PlayButtonSound();
     const std::string& link = Globals::instance()->rateAppLink_Android;
-    if (!link.empty()) CurrentPlatform().device->OpenUrl(link);
-    UserPreferences::Data().gameRated = true;
-    UserPreferences::Save();
+    if (!link.empty()) {
+        CurrentPlatform().device->OpenUrl(link);
+        UserPreferences::Data().gameRated = true;
+        UserPreferences::Save();
+    }
     Disappear();
 }
 

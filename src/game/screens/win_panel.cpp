@@ -133,7 +133,10 @@ void UI_WinPanel::OnDiscountPanelClosedOnNextLevel() {
 
 void UI_WinPanel::ClaimSkinPressed() {
     const Ref<AdsController> ads = AdsController::instance();
-    if (ads->RewardedAdLoaded()) {
+    if (SkinToUnlock && SkinToUnlock->IsRewardFree()) {
+        // Its button shows no ad, so none is asked for.
+        GrantSkin();
+    } else if (ads->RewardedAdLoaded()) {
         ads->ShowRewardedAd(this, &UI_WinPanel::UnlockSkin);
     } else {
         NextButtonPressed();
@@ -142,6 +145,10 @@ void UI_WinPanel::ClaimSkinPressed() {
 
 void UI_WinPanel::UnlockSkin() {
     Globals::instance()->wasRewardedPlayed = true;
+    GrantSkin();
+}
+
+void UI_WinPanel::GrantSkin() {
     SkinsManager::instance()->UnlockSkin(*SkinToUnlock, true);
     SkinsManager::instance()->EquipSkin(*SkinToUnlock);
     NextButtonPressed();

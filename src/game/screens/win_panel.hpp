@@ -35,7 +35,9 @@ private:
     void ShowCharacter(int stars);
     Routine FillPercentage(float from, float to);
     void ShowPercentage(float fraction);
+    /// The reward of the claim's ad.
     void UnlockSkin();
+    void GrantSkin();
     void TagSkinAsSkipped();
 
     Ref<UI_WinPanelAnimation> animationPanel;

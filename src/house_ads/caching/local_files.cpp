@@ -18,10 +18,18 @@ std::filesystem::path LocalPath(std::string_view address) {
 
 Routine LoadSprite(std::string address, Callback<Sprite> onLoaded) {
     // Read at once: by the next frame the cache may hold another ad.
-    const std::string file = ReadWholeFile(LocalPath(address)).value_or("");
-    co_await NextFrame();
+    std::string file = ReadWholeFile(LocalPath(address)).value_or("");
+    struct Decoded final : Referable {
+        std::optional<std::shared_ptr<Texture>> texture;
+    };
+    // The routine's own: should it end first, the answer finds it gone and is dropped.
+    const auto decoded = std::make_unique<Decoded>();
+    Texture::DecodeLater(
+        std::move(file), Texture::LARGEST_SHOWN,
+        {decoded.get(), [&decoded = *decoded](const std::shared_ptr<Texture>& texture) { decoded.texture = texture; }});
+    co_await Until([&decoded] { return decoded->texture.has_value(); });
 
-    const std::shared_ptr<Texture> texture = Texture::Decode(file);
+    const std::shared_ptr<Texture> texture = *decoded->texture;
     if (texture) {
         texture->name = address;
         texture->pointFiltered = true;

@@ -105,6 +105,33 @@ TEST(Files, FailedReplacementIsLoggedAndLeavesNoDraft) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
+TEST(Files, TheReserveGivesWayToADraftThatFindsTheDiskFullAndIsTakenAgain) {
+    test::LogCapture log;
+    const test::TempFolder folder;
+    const SpaceReserve reserve(folder.Path() / "reserve", 16 << 10);
+    const std::filesystem::path save = folder.Path() / "save";
+    ASSERT_TRUE(reserve.ReplaceFile(save, std::string(6000, 'a')));
+    EXPECT_EQ(std::filesystem::file_size(folder.Path() / "reserve"), 16 << 10);
+
+    // Full: the save's 8 KB, the reserve's 16 KB and nothing more.
+    LimitSpaceForTests(folder.Path(), 24 << 10);
+    EXPECT_FALSE(ReplaceFile(folder.Path() / "other", "x"));
+    EXPECT_TRUE(reserve.ReplaceFile(save, std::string(7000, 'b')));
+    EXPECT_EQ(ReadWholeFile(save), std::string(7000, 'b'));
+    EXPECT_EQ(std::filesystem::file_size(folder.Path() / "reserve"), 16 << 10);
+
+    // With less room yet, it keeps only what the next draft needs; a draft too large even for it fails.
+    LimitSpaceForTests(folder.Path(), 20 << 10);
+    EXPECT_TRUE(reserve.ReplaceFile(save, std::string(7000, 'c')));
+    EXPECT_EQ(std::filesystem::file_size(folder.Path() / "reserve"), 12 << 10);
+    EXPECT_FALSE(reserve.ReplaceFile(save, std::string(30000, 'd')));
+    EXPECT_EQ(ReadWholeFile(save), std::string(7000, 'c'));
+    EXPECT_FALSE(PathExists(folder.Path() / "reserve"));
+    LimitSpaceForTests(folder.Path(), std::nullopt);
+    EXPECT_TRUE(log.TakeError("No space left on device"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
 TEST(Files, OnlyTheDraftsOfDeadWritersAreRemoved) {
     const test::TempFolder folder;
     const pid_t dead = fork();

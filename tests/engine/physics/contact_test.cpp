@@ -10,6 +10,15 @@ using testing::IsEmpty;
 
 using Contacts = test::PhysicsTest;
 
+/// Counts the contacts that begin, through a hook that only physics can reach.
+class Tally final : public Component {
+public:
+    int begun = 0;
+
+private:
+    void OnContactBegin(const Contact& /*contact*/) override { ++begun; }
+};
+
 TEST_F(Contacts, ReachBothSidesOnTheColliderAndOnItsBody) {
     SceneObject& cart = Spawn(R"(
 Witness: {}
@@ -30,6 +39,24 @@ children: [{name: Bumper, at: [3, 0], Witness: {}, BoxCollider: {}}]
         EXPECT_THAT(witness.contacts.at(0).normal, IsNear(Vec2(1, 0), 1e-4F));
         EXPECT_THAT(witness.contacts.at(0).relativeVelocity, IsNear(Vec2(36, 0), 1e-3F));
     }
+}
+
+TEST_F(Contacts, ReachHooksAddedWhileBodiesTouchAndHooksThatArePrivate) {
+    // Nothing on the floor or the crates hears contacts at first, so physics does not follow theirs.
+    Spawn("{name: Floor, at: [0, -1], BoxCollider: {size: [10, 1]}}");
+    SceneObject& crate = Spawn("{name: Crate, RigidBody: {}, BoxCollider: {}}");
+    SceneObject& other = Spawn("{at: [3, 0], RigidBody: {}, BoxCollider: {}}");
+    Step(20);
+
+    auto& witness = crate.Add<Witness>();
+    auto& tally = other.Add<Tally>();
+    Step(3);
+    EXPECT_THAT(witness.heard, ElementsAre("begin Floor"));
+    EXPECT_EQ(witness.stays, 2);
+    EXPECT_EQ(tally.begun, 1);
+    Named("Floor").Destroy();
+    Step(1);
+    EXPECT_THAT(witness.heard, ElementsAre("begin Floor", "end Floor"));
 }
 
 TEST_F(Contacts, ThePiecesOfAConcavePolygonAreOneCollider) {

@@ -64,6 +64,25 @@ TEST_F(LayoutTest, TheScalerAndTheSafeAreaFollowALongNotchedDisplay) {
     EXPECT_THAT(RectOf("Safe").ScreenRect().max, IsAt(540, SafeArea::OnScreen().max.y));
 }
 
+TEST_F(LayoutTest, ScreensEndAboveACoveredStripWhileItShows) {
+    SceneObject& banner = Spawn(R"(
+UiRect: {}
+Canvas: {sortingOrder: 100, wholeDisplay: true}
+CanvasScaler: {}
+children: [{name: Strip, UiRect: {anchor: StretchBottom, height: 220}, CoveredStrip: {}}]
+)");
+    const SceneObject& screen = Screen("\n  - {name: Body, UiRect: {anchor: Stretch}}");
+    RunFrames();
+    EXPECT_THAT(RectOf("Strip").ScreenRect().min, IsAt(0, 0));
+    EXPECT_THAT(RectOf("Body").ScreenRect().min, IsAt(0, 110));
+    EXPECT_THAT(RectOf("Body").ScreenRect().max, IsAt(540, 960));
+    EXPECT_THAT(screen.Get<UiRect>().Size(), IsAt(1080, 1700));
+
+    banner.SetActive(false);
+    RunFrames();
+    EXPECT_THAT(RectOf("Body").ScreenRect().min, IsAt(0, 0));
+}
+
 TEST_F(LayoutTest, ARectangleAndItsObjectMoveAsOne) {
     Screen(R"(
   - name: Panel

@@ -2,6 +2,7 @@
 #include "game/commerce/ads_controller.hpp"
 #include "game/foundation/back_manager.hpp"
 #include "game/foundation/user_preferences.hpp"
+#include "house_ads/house_ads_test.hpp"
 #include "support/empty_menu_test.hpp"
 
 namespace game {
@@ -143,6 +144,38 @@ TEST_F(AdsTest, RemovingAdsLeavesOnlyTheRewardedOnes) {
     Ads().ShowRewardedAd();
     EXPECT_EQ(Network().TimesShown(AdSize::Fullscreen), 0);
     EXPECT_EQ(Network().TimesShown(AdSize::Rewarded), 1);
+}
+
+using HouseAdsInTheGameTest = test::HouseAdsTest;
+
+TEST_F(HouseAdsInTheGameTest, NoAdsBoughtRemovesTheHouseAdsAndKeepsTheRewardedOnes) {
+    using QuarlowAdsManager::AdType;
+    using QuarlowAdsManager::Placement;
+    const auto houseAds = [this] { return driver->Count("InterstitialHouseAd") + driver->Count("BannerHouseAd"); };
+    Start();
+    const engine::Json interstitial = Ad(AdType::InterstitialPortrait, Png({8, 8}));
+    for (const Placement placement : {Placement::FULL_SCREEN_START, Placement::FULL_SCREEN_BETTWEEN_LEVELS}) {
+        Cache(interstitial, placement);
+    }
+    const engine::Json banner = Ad(AdType::Banner, Png({880, 130}), "/files/banner.png");
+    for (const Placement placement : {Placement::MAIN_MENU_BANNER, Placement::OPTIONS_BANNER}) Cache(banner, placement);
+    LoadScene("MainMenu");
+    Do("wait 1");
+    ASSERT_EQ(driver->Count("BannerHouseAd"), 1);
+
+    Do("tap Store; wait 1; tap BuyNoAds; wait 0.5; tap Accept; wait 1");
+    ASSERT_TRUE(UserPreferences::Data().adsDisabled_IAP);
+    EXPECT_EQ(houseAds(), 0) << "the menu's banner goes with the purchase";
+
+    Restart();
+    Do("wait 1");
+    EXPECT_EQ(houseAds(), 0) << "the first menu of a run";
+    Do("tap Options; wait 1");
+    EXPECT_EQ(houseAds(), 0) << "the options";
+    Do("tap Close; wait 1; level Standard 1; shoot 5.6 0; wait 6");
+    ASSERT_EQ(driver->State()["outcome"].Or(""), "won");
+    EXPECT_EQ(houseAds(), 0) << "the win panel";
+    EXPECT_TRUE(AdsController::instance()->RewardedAdLoaded());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "desktop/services/desktop_device.hpp"
 #include "engine/formats/files.hpp"
 #include "engine/render/bitmap.hpp"
+#include "engine/ui/image.hpp"
 #include "game/commerce/older_ads/ad_json.hpp"
 #include "game/foundation/user_preferences.hpp"
+#include "platform/http.hpp"
 #include "support/game_test.hpp"
 #include "support/web_server.hpp"
 
@@ -88,6 +90,30 @@ TEST_F(OlderAdsTest, TheBannerFillsTheMenuEachTimeUntilAdsAreRemoved) {
     EXPECT_EQ(FindObjectNamed("UI_BannerAd"), nullptr);
 }
 
+TEST_F(OlderAdsTest, TheBannerGoesAtOnceWhenAdsAreBoughtAwayInTheMenu) {
+    StartWith(PageOf(Ad(AdShowType::SpecialBanner)));
+    LoadScene("MainMenu");
+    Do("wait 1");
+    ASSERT_TRUE(FindObjectNamed("UI_BannerAd") && FindObjectNamed("UI_BannerAd")->IsActive());
+    Do("tap Store; wait 1; tap BuyNoAds; wait 0.5; tap Accept; wait 1");
+    ASSERT_TRUE(UserPreferences::Data().adsDisabled_IAP);
+    const engine::SceneObject* banner = FindObjectNamed("UI_BannerAd");
+    EXPECT_FALSE(banner && banner->IsActive());
+}
+
+TEST_F(OlderAdsTest, AFullScreenAdThatCameBeforeAdsWereRemovedIsNotShown) {
+    server.Serve(AD_PATH, PageOf(Ad(AdShowType::FullScreen)));
+    Launch();
+    Do("wait 0.1");
+    for (int hop = 0; hop < 2; ++hop) RunUntilNetworkIsIdle();
+    ASSERT_GT(driver->Count("FullScreenAd"), 0);
+    UserPreferences::Data().adsDisabled_IAP = true;
+    WaitForScene("MainMenu");
+    Do("wait 1");
+    EXPECT_FALSE(std::ranges::any_of(driver->Buttons(),
+                                     [](const auto& button) { return button.name == "FullScreenAdCloseButton"; }));
+}
+
 TEST_F(OlderAdsTest, BadAnswersLeaveTheMenuFree) {
     const auto withPicture = [this](AdShowType type, std::string address) {
         AdJson ad = Ad(type);
@@ -112,6 +138,40 @@ TEST_F(OlderAdsTest, BadAnswersLeaveTheMenuFree) {
         Do("tap Store; wait 5");
         EXPECT_EQ(driver->Count("FullScreenAd") + driver->Count("SpecialBannerAd"), 0);
     }
+}
+
+TEST_F(OlderAdsTest, APictureLargerThanAScreenIsRefusedUnreadAndOneOfAScreenShows) {
+    const auto withPicture = [&](glm::ivec2 size) {
+        const std::filesystem::path file = dataFolder.Path() / "large.png";
+        Bitmap(size, {40, 200, 40, 255}).SavePng(file);
+        AdJson ad = Ad(AdShowType::FullScreen);
+        ad.AdImagePath = server.Serve(fmt::format("/{}x{}.png", size.x, size.y), {*ReadWholeFile(file)});
+        return PageOf(ad);
+    };
+    // A flat picture of 4096 x 4096 is a file of some 70 KB, and would take 64 MB to hold.
+    StartWith(withPicture({4096, 4096}));
+    EXPECT_GT(log.Count("A picture of 4096 x 4096 is larger than a screen"), 0);
+    Do("wait 5");
+    EXPECT_EQ(driver->Count("FullScreenAd"), 0);
+
+    for (const glm::ivec2 size : {glm::ivec2(1080, 1920), glm::ivec2(1920, 1080)}) {
+        StartWith(withPicture(size));
+        EXPECT_EQ(Named("FullScreenAdImage").Get<engine::UiImage>().sprite.Size(), Vec2(size));
+    }
+    StartWith(withPicture({1081, 1920}));
+    Do("wait 5");
+    EXPECT_EQ(driver->Count("FullScreenAd"), 0);
+}
+
+TEST_F(OlderAdsTest, APictureThatTricklesInIsGivenUpWithinItsTimeLimit) {
+    AdJson ad = Ad(AdShowType::FullScreen);
+    ad.ButtonPressed = server.Serve("/slow.png", {.body = "x", .delivery = WebServer::Delivery::Trickle});
+    const auto before = std::chrono::steady_clock::now();
+    StartWith(PageOf(ad));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(20));
+    EXPECT_FALSE(CurrentPlatform().http->IsBusy());
+    Do("wait 5");
+    EXPECT_EQ(driver->Count("FullScreenAd"), 0);
 }
 
 }  // namespace

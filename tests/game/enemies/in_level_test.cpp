@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/enemies/health_pack.hpp"
 #include "support/level_test.hpp"
 
@@ -37,6 +39,26 @@ TEST_F(EnemiesInALevel, ARevivedRivalHasToFallAgain) {
     ASSERT_NO_FATAL_FAILURE(FellBoth());
     Do("wait 3");
     EXPECT_EQ(Enemies(), 1);
+    EXPECT_EQ(Outcome(), "playing");
+    Do(fmt::format("{}; wait 1", AT_THE_RIVAL));
+    EXPECT_EQ(Outcome(), "won");
+}
+
+TEST_F(EnemiesInALevel, TheLevelWaitsWhileABodyFliesBackToLife) {
+    Play({PLAYER, "{from: Prefabs/Enemies/Standard, at: [1, -11]}",
+          "{from: Prefabs/Enemies/Medic, at: [-4.85, 6], body: Kinematic}"});
+    Do(AT_THE_RIVAL);
+    const auto isComingBack = [] { return std::ranges::any_of(FindAllInScene<Ragdoll2D>(), &Ragdoll2D::IsComingBack); };
+    ASSERT_TRUE(RunUntil(isComingBack, 3));
+    ASSERT_FALSE(FindInScene<HealthPack>());
+    // The medic falls after her pack has landed, while the rival is still in the air.
+    Do(AT_THE_MEDIC);
+    ASSERT_TRUE(RunUntil([&] { return Enemies() == 0; }, 1));
+    ASSERT_TRUE(isComingBack());
+    EXPECT_EQ(Outcome(), "playing");
+
+    ASSERT_TRUE(RunUntil([&] { return Enemies() == 1; }, 3));
+    Do("wait 0.5");
     EXPECT_EQ(Outcome(), "playing");
     Do(fmt::format("{}; wait 1", AT_THE_RIVAL));
     EXPECT_EQ(Outcome(), "won");

@@ -178,6 +178,32 @@ TEST_F(Medics, ReviveTheFallenInOrderAsTheyStood) {
     EXPECT_EQ(spawned[2]->WorldPose().Scale(), Vec2(-0.8F, 0.8F));
 }
 
+TEST_F(Medics, ARevivedRunnerRunsTheCourseThatTheLevelGaveHim) {
+    PlaceMedic(-9);
+    PlaceEnemy("Runner", "at: [-1, 0], runDistance: 2.5, runSpeed: 2.5, startPercent: 0.4");
+    spawned.clear();
+    Shoot(-6);
+    ASSERT_EQ(ragdolls.size(), 1);
+    Vec2 landing{};
+    ASSERT_TRUE(RunUntil([&] {
+        if (ragdolls[0]) landing = ragdolls[0]->Object().Position();
+        return !spawned.empty();
+    }));
+
+    // He comes back where the level stood him, and the body flies there.
+    const Ref<SceneObject> runner = spawned[0];
+    EXPECT_NEAR(runner->Position().x, 0, 0.01);
+    EXPECT_NEAR(landing.x, 0, 0.05);
+    float left = runner->Position().x, right = left;
+    for (int frame = 0; frame < 360; ++frame) {
+        RunFrames();
+        left = std::min(left, runner->Position().x);
+        right = std::max(right, runner->Position().x);
+    }
+    EXPECT_NEAR(left, -1, 0.15);
+    EXPECT_NEAR(right, 1.5, 0.15);
+}
+
 TEST_F(Medics, TwoPacksGiveOneLife) {
     PlaceMedic(0);
     PlaceMedic(-9);

@@ -98,7 +98,7 @@ TEST_F(Save, TheGameReadsWhatOpenSslWroteAndMendsImpossibleValues) {
     EXPECT_TRUE(GameProgress::instance()->GetProgress(GameMode::Standard)->IsUnlocked());
 }
 
-TEST_F(Save, ADamagedFileIsSetAsideAndCostsOnlyItsOwnContent) {
+TEST_F(Save, ADamagedFileIsSetAsideAndTheSaveStartsAgainFromItsCopy) {
     StartEmpty();
     GameProgress::instance()->SetProgress(GameMode::Standard, 1, 3);
     GameProgress::instance()->SetProgress(GameMode::Hard, 1, 2);
@@ -107,6 +107,7 @@ TEST_F(Save, ADamagedFileIsSetAsideAndCostsOnlyItsOwnContent) {
                                                      {".damaged2", ""},
                                                      {".damaged3", DES::EncryptToBase64("{}", "otherkey")},
                                                      {".damaged4", DES::EncryptToBase64("{\"money\":", "player-1")}};
+    int runs = 1;
     for (const auto& [suffix, content] : damages) {
         Close();
         Put(PLAYER_FILE, content);
@@ -114,10 +115,38 @@ TEST_F(Save, ADamagedFileIsSetAsideAndCostsOnlyItsOwnContent) {
         StartEmpty();
         EXPECT_TRUE(log.TakeError("set aside as userPreferences.dat" + suffix));
         EXPECT_TRUE(log.TakeError("set aside as pgrs_3.bin" + suffix));
-        EXPECT_EQ(UserPreferences::Data().gameRuns, 1);
+        EXPECT_EQ(UserPreferences::Data().gameRuns, ++runs);
         EXPECT_EQ(Stars(), 3);
     }
     for (const auto& [suffix, content] : damages) EXPECT_EQ(Content(PLAYER_FILE + suffix), content);
+
+    // With its copy damaged too, the save starts afresh.
+    Close();
+    Put(PLAYER_FILE, "not Base64!");
+    Put(PLAYER_FILE + std::string(".copy"), "not Base64!");
+    StartEmpty();
+    EXPECT_TRUE(log.TakeError("set aside as userPreferences.dat.damaged5"));
+    EXPECT_TRUE(log.TakeError("set aside as userPreferences.dat.copy.damaged"));
+    EXPECT_EQ(UserPreferences::Data().gameRuns, 1);
+}
+
+TEST_F(Save, AProgressFileFarLongerThanAnyCatalogueIsSetAsideAndALongOneLoadsWhole) {
+    const auto progress = [](int records) {
+        std::string json = R"({"LevelsCompleted":[)";
+        for (int id = 1; id <= records; ++id) {
+            json += fmt::format(R"({}{{"absoluteLevelId":{},"levelScore":1,"isLocked":false}})", id > 1 ? "," : "", id);
+        }
+        return DES::EncryptToBase64(json + "]}", "stars-22");
+    };
+    Put("pgrs_2.bin", progress(200'000));
+    Put("pgrs_3.bin", progress(10'000));
+    StartEmpty();
+
+    EXPECT_TRUE(log.TakeError("pgrs_2.bin is far too long"));
+    EXPECT_TRUE(log.TakeError("set aside as pgrs_2.bin.damaged"));
+    EXPECT_EQ(GameProgress::instance()->GetProgress(GameMode::Grenades)->GetStarsInMode(), 0);
+    EXPECT_FALSE(GameProgress::instance()->GetProgress(GameMode::Grenades)->IsUnlocked());
+    EXPECT_EQ(GameProgress::instance()->GetProgress(GameMode::Hard)->GetStarsInMode(), 10'000);
 }
 
 TEST_F(Save, RunsAndPlayTimeAddUpOverRestarts) {

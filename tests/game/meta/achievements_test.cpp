@@ -181,6 +181,35 @@ TEST_F(Achievements, UnlocksOnceAndKeepsItOverASecondLoadAndARestart) {
     EXPECT_EQ(Begun(), (Values{{"well_paid", 5000}, {"sniper", 1}, {"clickbot", 2}, {"faithful_fan", 2}}));
 }
 
+TEST_F(Achievements, WhatTheMenuCountsReachesTheSaveFileByAPauseOrAQuit) {
+    const auto saved = [](std::string_view id) {
+        const PlayerData file = UserPreferences::LoadFromFile();
+        const auto found =
+            std::ranges::find_if(file.achievements, [id](const auto& record) { return record->GPGSId == id; });
+        return found == file.achievements.end() ? -1 : (*found)->completionValue;
+    };
+    Start();
+    RunFor(3);
+    GameActions::OnClockUpdateTick.Raise(600);
+    ASSERT_TRUE(Record(achievement_pulled_into_the_game).IsUnlocked());
+    Do("pause");
+    EXPECT_EQ(saved(achievement_pulled_into_the_game), 1);
+    EXPECT_EQ(saved(achievement_faithful_fan), 1);
+
+    Do("resume");
+    GameActions::OnClockUpdateTick.Raise(1200);
+    ASSERT_TRUE(Record(achievement_addicted_to_football).IsUnlocked());
+    Close();
+    // Signed out, so that only the save file can tell.
+    Launch();
+    Services().conduct = Conduct::Fail;
+    WaitForScene("MainMenu");
+    RunFor(3);
+    EXPECT_TRUE(Record(achievement_pulled_into_the_game).IsUnlocked());
+    EXPECT_TRUE(Record(achievement_addicted_to_football).IsUnlocked());
+    EXPECT_EQ(Record(achievement_faithful_fan).completionValue, 2);
+}
+
 TEST_F(Achievements, AReinstallTakesProgressBackFromTheGameServices) {
     StartEmpty();
     Manager().ProgressAchievement(achievement_journey, 7);

@@ -94,6 +94,19 @@ TEST_F(LootBoxesTest, AChestUnboxesWhileTheAppIsClosedAndOpensWithoutPaying) {
     EXPECT_EQ(PlayerCurrency::Money(), 500);
 }
 
+TEST_F(LootBoxesTest, StartingAnUnboxAndOpeningAChestAreSavedAtOnce) {
+    Start();
+    LootBoxesManager::AddLootBoxToInventory(LootBoxType::COMMON);
+    OpenShelf();
+    Do("tap Chest; wait 1; tap StartButton; wait 0.5");
+    EXPECT_EQ(UserPreferences::LoadFromFile().lootBoxesInInventory.lootBoxes.at(0).state,
+              LootBoxInInventoryState::TimeUnboxing);
+
+    SkipTime(48h);
+    Do("wait 1; tap Chest; wait 1; tap OpenButton; wait 0.5");
+    EXPECT_EQ(UserPreferences::LoadFromFile().lootBoxesOpenCounter.GetOpeningsCounter(LootBoxType::COMMON), 1U);
+}
+
 TEST_F(LootBoxesTest, WithoutAProperAnswerTheChestsAreLocked) {
     for (const WebServer::Page& answer : {WebServer::Page{R"({"server_time":"noon"})", 500}, {"<html>"}, {""}}) {
         Start();

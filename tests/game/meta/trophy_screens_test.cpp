@@ -51,7 +51,7 @@ protected:
     }
     /// The title on the toast, while that is on the screen.
     static std::string Toast() {
-        const SceneObject& banner = *FindInScene<UI_AchievementUnlocked>()->Object().FindChild("Safe/Banner");
+        const SceneObject& banner = *FindInScene<UI_AchievementUnlocked>()->Object().FindChild("Safe/Lane/Banner");
         return std::abs(banner.Get<UiRect>().AnchoredPosition().y) < 1 ? TextAt(banner, "Title") : "";
     }
 

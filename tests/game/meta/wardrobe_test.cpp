@@ -1,9 +1,11 @@
+#include "game/foundation/language_controller.hpp"
 #include "game/foundation/player_currency.hpp"
 #include "game/foundation/user_preferences.hpp"
 #include "game/meta/skins_manager.hpp"
 #include "game/meta/wardrobe/skins_menu.hpp"
 #include "game/play/game_progress.hpp"
 #include "game/play/gameplaye_helper.hpp"
+#include "game/play/hud/level_info_panel.hpp"
 #include "support/game_test.hpp"
 
 namespace game {
@@ -35,6 +37,16 @@ struct WardrobeTest : test::GameTest {
     }
     static std::string Worn(SkinPartType type) { return SkinsManager::instance()->currentSkinSet.at(type)->name; }
     static std::string Price() { return Named("Lottery").FindChild("Price/Label")->Get<UiText>().Text(); }
+    /// Short of coins at the hair lottery, the player picks a star skin, which hides the lottery, buys coins from the
+    /// coin display and picks a coin skin again.
+    void BuyCoinsWhileTheLotteryIsHidden() {
+        for (int level = 1; level <= 4; ++level) GameProgress::instance()->SetProgress(GameMode::Standard, level, 3);
+        Do("tap Close; wait 1; tap Skins; wait 1; tap HairTab; wait 0.5; tap Skin Button skin070; wait 0.5");
+        EXPECT_THAT(ButtonNames(), Not(Contains("Lottery")));
+        Do("tap Coins; wait 1; tap BuyCoins1; wait 0.5; tap Accept; wait 1; tap Back; wait 1");
+        ASSERT_EQ(PlayerCurrency::Money(), 3000);
+        Do("tap Skin Button skin071; wait 0.5");
+    }
 };
 
 TEST_F(WardrobeTest, TheTutorialLeadsFromLevelNineToAWornSkin) {
@@ -55,6 +67,20 @@ TEST_F(WardrobeTest, TheTutorialLeadsFromLevelNineToAWornSkin) {
     EXPECT_EQ(PlayerCurrency::Money(), 0);
     EnterLevelNine();
     EXPECT_THAT(ButtonNames(), testing::AllOf(Contains("Skins"), Not(Contains("Grey"))));
+}
+
+TEST_F(WardrobeTest, TheGreyWaitsForTheIntroCardOfALevelWithoutTutorial) {
+    Start();
+    GameplayeHelper::InitializeGameData(GameMode::Standard, 11);
+    LoadScene("GameRoom");
+    Do("wait 0.1");
+    ASSERT_TRUE(FindInScene<LevelInfoPanel>());
+    while (FindInScene<LevelInfoPanel>()) {
+        EXPECT_THAT(ButtonNames(), Not(Contains("Grey")));
+        Do("wait 0.1");
+    }
+    Do("wait 0.6");
+    EXPECT_THAT(ButtonNames(), testing::UnorderedElementsAre("Grey", "Skins"));
 }
 
 TEST_F(WardrobeTest, WithNeitherCoinsNorAdsTheTutorialTrapsNobody) {
@@ -107,6 +133,36 @@ TEST_F(WardrobeTest, ADrawForAnAdPaysOnlyWhenTheAdIsWatched) {
     EXPECT_EQ(driver->Count("UI_CabinetRewardPanelController"), 1);
     Restart();
     EXPECT_EQ(Owned(SkinPartType::Ball), 2);
+}
+
+TEST_F(WardrobeTest, TheLotteryShownAgainTakesOnlyThePriceItShows) {
+    OpenWith(0);
+    Do("tap HairTab; wait 0.5");
+    EXPECT_EQ(Price(), LanguageController::GetString("Achievements_Ad"));
+    BuyCoinsWhileTheLotteryIsHidden();
+    EXPECT_EQ(Price(), "300");
+    Do("tap Lottery; wait 1");
+    EXPECT_EQ(PlayerCurrency::Money(), 2700);
+    EXPECT_EQ(Owned(SkinPartType::Hair), 2);
+}
+
+TEST_F(WardrobeTest, WithoutAdsTheLotteryShownAgainCanBePaid) {
+    Set("ads.rewarded=false");
+    OpenWith(0);
+    Do("tap HairTab; wait 0.5");
+    EXPECT_THAT(ButtonNames(), Not(Contains("Lottery")));
+    BuyCoinsWhileTheLotteryIsHidden();
+    EXPECT_THAT(ButtonNames(), Contains("Lottery"));
+    EXPECT_EQ(Price(), "300");
+}
+
+TEST_F(WardrobeTest, APressUnderTheAdLabelTakesNoCoins) {
+    OpenWith(0);
+    Do("tap HairTab; wait 0.5");
+    PlayerCurrency::SetMoney(3000);  // unannounced, so the label still offers the ad
+    Do("tap Lottery; wait 1; tap CloseAd; wait 1");
+    EXPECT_EQ(PlayerCurrency::Money(), 3000);
+    EXPECT_EQ(Owned(SkinPartType::Hair), 1);
 }
 
 TEST_F(WardrobeTest, AStarSkinIsListedOnceEarnedAndClaimedForAnAd) {

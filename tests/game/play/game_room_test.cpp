@@ -1,5 +1,7 @@
+#include <fstream>
 #include <ranges>
 
+#include "engine/formats/files.hpp"
 #include "game/foundation/game_actions.hpp"
 #include "game/foundation/globals.hpp"
 #include "game/foundation/player_currency.hpp"
@@ -38,6 +40,85 @@ TEST_F(GameRoom, AWinOutlastsARestartOfTheApp) {
     EXPECT_EQ(StateOf("money"), 800);
     EXPECT_EQ(StarsOf(1), 3);
     EXPECT_EQ(UserPreferences::Data().levelsCompleted, 1);
+}
+
+class FullDisk : public GameRoom {
+protected:
+    ~FullDisk() override { LimitSpaceForTests(dataFolder.Path(), std::nullopt); }
+
+    void Win(int from = 1) {
+        for (int level = from; level <= 3; ++level) {
+            Do(fmt::format("level Standard {}", level));
+            KickUntilDecided();
+            Do("wait 3");
+        }
+    }
+    static int AllStars() {
+        int stars = 0;
+        for (int level = 1; level <= 3; ++level) stars += StarsOf(level);
+        return stars;
+    }
+};
+
+TEST_F(FullDisk, AFolderTooSmallForTheSaveKeepsNoWinWithoutItsCoins) {
+    // The save and the draft that replaces it do not fit in it together, while the progress files do.
+    LimitSpaceForTests(dataFolder.Path(), 64 << 10);
+    Play({PLAYER, RIVAL});
+    Win();
+    Restart();
+    EXPECT_EQ(StateOf("money"), 500 + 100 * AllStars());
+    EXPECT_TRUE(log.TakeError("No space left"));
+}
+
+TEST_F(FullDisk, TheSpaceKeptInReserveSavesTheWinsOnADiskThatOthersFilled) {
+    Play({PLAYER, RIVAL});
+    // Once the first level is won, the save has its full length.
+    KickUntilDecided();
+    Do("wait 3");
+    std::uintmax_t used = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
+        if (entry.is_regular_file()) used += (entry.file_size() + 4095) / 4096 * 4096;
+    }
+    LimitSpaceForTests(dataFolder.Path(), used);
+    Win(2);
+    Restart();
+    EXPECT_EQ(AllStars(), 9);
+    EXPECT_EQ(StateOf("money"), 1400);
+    // The copy of the save gives way, as do the files of others.
+    EXPECT_TRUE(log.TakeError("userPreferences.dat.copy: No space left"));
+    EXPECT_FALSE(log.TakeError("userPreferences.dat: "));
+    log.TakeError("No space left");
+}
+
+TEST_F(GameRoom, AGameCutShortBeforeTheWinIsPaidKeepsNoWinWithoutItsCoins) {
+    Play({PLAYER, RIVAL});
+    KickUntilDecided();
+    Do("wait 1");
+    // What the disk holds if the phone dies now, before the coins are added.
+    const test::TempFolder cutShort;
+    std::filesystem::copy(dataFolder.Path(), cutShort.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    Close();
+    std::filesystem::copy(cutShort.Path(), dataFolder.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+
+    Start();
+    EXPECT_EQ(StateOf("money"), 500 + 100 * StarsOf(1));
+}
+
+TEST_F(GameRoom, ADamagedSaveGivesWayToItsCopy) {
+    Play({PLAYER, RIVAL});
+    KickUntilDecided();
+    Do("wait 3");
+    Close();
+    // Written over in place, as a failing disk or another program would.
+    std::ofstream(dataFolder.Path() / "userPreferences.dat", std::ios::binary | std::ios::in) << "garbage";
+
+    Start();
+    EXPECT_TRUE(log.TakeError("set aside as userPreferences.dat.damaged"));
+    EXPECT_EQ(StateOf("money"), 800);
+    EXPECT_EQ(StarsOf(1), 3);
+    EXPECT_EQ(UserPreferences::Data().gameRuns, 2);
 }
 
 TEST_F(GameRoom, MufflesTheMusicUntilThePlayerIsBackInTheMenu) {
@@ -242,6 +323,17 @@ TEST_F(GameRoom, TheSameCommandsGiveTheSameGameWhateverCameBefore) {
     Play(level);
     Do("shoot 0 0; wait 0.37; tap OnBackToMainMenu");
     EXPECT_EQ(playOut(), first) << "on another screen, with another seed";
+}
+
+TEST_F(GameRoom, EveryShapeOfScreenShowsTheWholeLevel) {
+    for (const auto* screen : {"768x1024", "1080x1920", "1080x2520"}) {
+        Set(fmt::format("device.screen={}", screen));
+        Start();
+        Do("level Standard 1");
+        const Vec2 seen = Camera::Main()->HalfExtents();
+        EXPECT_NEAR(seen.x, std::max(8.1F, 14.4F * Camera::Main()->Aspect()), 0.01) << screen;
+        EXPECT_GE(seen.y, 14.4F - 0.01F) << screen;
+    }
 }
 
 }  // namespace

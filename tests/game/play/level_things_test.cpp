@@ -1,3 +1,4 @@
+#include "engine/render/camera.hpp"
 #include "game/foundation/game_actions.hpp"
 #include "game/play/goal_net.hpp"
 #include "game/play/hud/killing_spree_ui.hpp"
@@ -69,16 +70,25 @@ TEST_F(LevelThings, TerrainWearsTheWorldsLookAndIsSolidWhereItIsDrawn) {
     EXPECT_LT(ground.Get<Collider>().Bounds().min.y, -18.9 * 1.5);
 }
 
-TEST_F(LevelThings, ABlastShakesTheCameraAndLeavesItWhereItWas) {
-    const SceneObject& camera = Place("{CameraShake: {shakeRange: 0.5, shakeTime: 0.4, shakeSpeed: 10}}");
+// The shake is only drawn: a touch during it aims where it would without, and the edge of the pitch stays put.
+TEST_F(LevelThings, ABlastShakesTheDrawnViewAndLeavesTheCameraWhereItStands) {
+    SceneObject& camera =
+        Place("{at: [1, 2], Camera: {}, CameraShake: {shakeRange: 0.5, shakeTime: 0.4, shakeSpeed: 10}}");
+    const Camera& view = camera.Get<Camera>();
+    const Vec2 touched = view.ScreenToWorld({100, 200});
+    const auto drawnShift = [&] { return view.View(view.PixelSize()).Unapply(view.WorldToScreen({})); };
+
     GameActions::OnExplosionBoxDestroyed.Raise();
     RunFor(0.3);
     GameActions::OnExplosionBoxDestroyed.Raise();
     RunFor(0.2);
-    EXPECT_NE(camera.Position(), Vec2());
-    EXPECT_LT(Length(camera.Position()), 0.7);
+    EXPECT_EQ(camera.Position(), Vec2(1, 2));
+    EXPECT_EQ(view.ScreenToWorld({100, 200}), touched);
+    EXPECT_GT(Length(drawnShift()), 0.001);
+    EXPECT_LT(Length(drawnShift()), 0.7);
     RunFor(0.3);
-    EXPECT_EQ(camera.Position(), Vec2());
+    EXPECT_EQ(camera.DrawnPose().Position(), Vec2(1, 2));
+    EXPECT_LT(Length(drawnShift()), 1e-5);
 }
 
 TEST_F(LevelThings, AOneTimeTriggerFiresForTheFirstBallAndNotForAGrenade) {

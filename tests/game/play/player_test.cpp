@@ -1,5 +1,6 @@
 #include "engine/animation/skeleton_animation.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/foundation/game_actions.hpp"
 #include "game/meta/character_skin.hpp"
@@ -100,6 +101,20 @@ TEST_F(Player, TheGrenadeFollowsTheDotsAndItsForceHasALimit) {
     Do("shoot 30 40");
     EXPECT_NEAR(Length(FindAllInScene<GrenadeBehaviour>().back()->Object().Get<RigidBody>().Velocity()), 21, 0.01);
     EXPECT_EQ(std::ranges::count_if(Named("LastThrow").Children(), &SceneObject::IsActive), 0);
+}
+
+TEST_F(Player, EveryKickAndThrowGivesOffAPuff) {
+    for (const auto& [player, puff] : {std::pair{"Player", "KickDust"}, {"GrenadePlayer", "ThrowPoint"}}) {
+        SCOPED_TRACE(player);
+        Play({fmt::format("{{from: Prefabs/{}, at: [-5, -11]}}", player)}, "goldBullets=5");
+        const auto& muzzle = Named(puff).Get<ParticleSystem>();
+        for (int shot = 0; shot < 2; ++shot) {
+            EXPECT_FALSE(muzzle.IsPlaying());
+            Do("shoot 0 -4");
+            EXPECT_GT(muzzle.ParticleCount(), 0);
+            Do("wait 1");
+        }
+    }
 }
 
 TEST_F(Player, WearsWhatIsEquippedAndShowsALockedSkinBlack) {

@@ -175,6 +175,19 @@ TEST_F(BeamsTest, RepeaterTicksUntilItIsStoppedAndAOneOffTimerRisesOnce) {
     EXPECT_EQ(Named("Ticks").Get<Tally>().calls, 3);
 }
 
+TEST_F(BeamsTest, ARepeaterStartedTwiceStopsAtOnce) {
+    Register<Tally>();
+    Place(R"(children:
+  - {name: Ticks, Tally: {}}
+  - {from: Prefabs/Props/Repeater, startsOn: false, every: 1, onTick: [Ticks.Count]}
+  - {from: Prefabs/Props/Timer, once: true, delay: 0.2, onRise: [Repeater.StartTriggering, Repeater.StartTriggering]}
+  - {from: Prefabs/Props/Timer, once: true, delay: 2.7, onRise: [Repeater.StopTriggering]})");
+    RunFor(2.5);
+    EXPECT_EQ(Named("Ticks").Get<Tally>().calls, 6);
+    RunFor(3);
+    EXPECT_EQ(Named("Ticks").Get<Tally>().calls, 6);
+}
+
 TEST_F(BeamsTest, ZeroTimesAndEmptyShapesDoNoHarm) {
     for (const char* prop :
          {"ElectricWall", "ElectricFence, a: 0, b: 0, timed: true, onTime: 0, offTime: 0", "Magnet, radius: 0",

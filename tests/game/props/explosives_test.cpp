@@ -1,5 +1,6 @@
 #include "engine/render/text_mesh.hpp"
 #include "game/foundation/game_actions.hpp"
+#include "game/props/laser.hpp"
 #include "game/props/rocket.hpp"
 #include "support/arena_test.hpp"
 
@@ -55,6 +56,25 @@ TEST_F(Crates, GoOffByAFallOrAGrenadesBlastButNotItsTouchNorWhenDisarmed) {
     RunFor(1);
     EXPECT_FALSE(bombed);
     EXPECT_TRUE(disarmed);
+}
+
+TEST_F(Crates, GoOffInALaserThatIsSetToExplode) {
+    PlaceFloor();
+    const int& blasts = CountOf(GameActions::OnExplosionBoxDestroyed);
+    for (const bool explodes : {false, true}) {
+        SCOPED_TRACE(explodes);
+        auto& laser =
+            Place(fmt::format("{{from: Prefabs/Props/Laser, at: [0, 8], explodes: {}, startsOff: true}}", explodes));
+        const Ref<SceneObject> crate = Place("{from: Prefabs/Props/Crate, at: [0, 0.76]}");
+        RunFor(0.5);
+        laser.Get<LaserBehaviour>().ToggleLaser();
+        RunFor(0.5);
+        EXPECT_EQ(blasts, explodes ? 1 : 0);
+        EXPECT_EQ(static_cast<bool>(crate), !explodes);
+        laser.Destroy();
+        if (crate) crate->Destroy();
+        RunFor(0.1);
+    }
 }
 
 TEST_F(Breakables, ABoxBreaksOnceByBallsOrAHardBlow) {

@@ -149,6 +149,20 @@ TEST_F(RedirectorsTest, TimerMakesASurfaceSolidAndOpenInTurn) {
     }
 }
 
+TEST_F(RedirectorsTest, ATimerThatRisesAtOnceWorksWhereverItStandsInTheLevel) {
+    constexpr auto DOOR = "{from: Prefabs/Props/AppearingSurface, name: Door, size: [1, 4], solid: false}";
+    constexpr auto TIMER =
+        "{from: Prefabs/Props/Timer, once: true, TimeTrigger: {riseOnStart: true}, onRise: [Door.ToggleAppear]}";
+    for (const bool timerFirst : {true, false}) {
+        SCOPED_TRACE(timerFirst);
+        auto& pair = Place(fmt::format("children: [{}, {}]", timerFirst ? TIMER : DOOR, timerFirst ? DOOR : TIMER));
+        RunFrames();
+        EXPECT_FALSE(BallPasses());
+        pair.Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(RedirectorsTest, GlassRingsForABallAndABoulderThudsOnlyWhenItFalls) {
     const auto& glass = Place("{from: Prefabs/Props/Glass}").Get<AudioSource>();
     EXPECT_FALSE(BallPasses());

@@ -1,3 +1,4 @@
+#include "desktop/services/desktop_device.hpp"
 #include "desktop/services/placeholder_ads.hpp"
 #include "engine/animation/skeleton_animation.hpp"
 #include "game/foundation/globals.hpp"
@@ -16,6 +17,8 @@ namespace {
 using testing::ElementsAre;
 
 constexpr auto FIRST_STAR_SKIN = "Hair_skin070";
+/// The first that costs an ad.
+constexpr auto SECOND_STAR_SKIN = "Ball_skin055";
 
 class EndPanelsTest : public test::GameTest {
 protected:
@@ -58,6 +61,11 @@ children:
     void StartOneWinFromASkin() {
         StartGame();
         for (const int level : {2, 3, 4}) GameProgress::instance()->SetProgress(GameMode::Standard, level, 3);
+    }
+    void StartOneWinFromTheSecondSkin() {
+        StartGame();
+        for (int level = 2; level <= 12; ++level) GameProgress::instance()->SetProgress(GameMode::Standard, level, 3);
+        SkinsManager::instance()->UnlockSkin(*SkinsManager::instance()->GetSkinData(FIRST_STAR_SKIN), true);
     }
 };
 
@@ -135,6 +143,7 @@ TEST_F(EndPanelsTest, NextIsLockedUntilTheInterstitialAfterAWinHasCome) {
 }
 
 TEST_F(EndPanelsTest, TheSeventhGameAsksForARating) {
+    Set("links.rateApp=https://example.org/rate");
     StartGame();
     UserPreferences::Data().completedGamesNumber = 5;
     WinFirstLevel();
@@ -143,12 +152,27 @@ TEST_F(EndPanelsTest, TheSeventhGameAsksForARating) {
     LoseFirstLevel();
     EXPECT_FALSE(CanTap("Retry"));
     Do("tap Rate; wait 0.5; tap Retry");
+    EXPECT_THAT(Service<desktop::DesktopDevice>(&platform::Platform::device).OpenedUrls(),
+                ElementsAre("https://example.org/rate"));
     Restart();
     EXPECT_TRUE(UserPreferences::Data().gameRated);
     EXPECT_EQ(UserPreferences::Data().rateAppsShowed, 1);
 }
 
+TEST_F(EndPanelsTest, WithoutTheStoresAddressNoRatingIsAskedForOrRecorded) {
+    StartGame();
+    UserPreferences::Data().completedGamesNumber = 6;
+    LoseFirstLevel();
+    EXPECT_EQ(driver->Count("RateAppPanelController"), 0);
+    EXPECT_EQ(UserPreferences::Data().rateAppsShowed, 0);
+
+    GameEndPermissions::ShowRateAppPanel();
+    Do("wait 0.5; tap Rate; wait 0.5");
+    EXPECT_FALSE(UserPreferences::LoadFromFile().gameRated);
+}
+
 TEST_F(EndPanelsTest, TheRateRule) {
+    Set("links.rateApp=https://example.org/rate");
     StartGame();
     struct Case {
         int games, showed, frequency;
@@ -166,8 +190,8 @@ TEST_F(EndPanelsTest, TheRateRule) {
 }
 
 TEST_F(EndPanelsTest, ASkinThatIsDueIsClaimedForAWholeAd) {
-    StartOneWinFromASkin();
-    const SkinData& skin = *SkinsManager::instance()->GetSkinData(FIRST_STAR_SKIN);
+    StartOneWinFromTheSecondSkin();
+    const SkinData& skin = *SkinsManager::instance()->GetSkinData(SECOND_STAR_SKIN);
     WinFirstLevel();
     Do("wait 5; tap Claim; wait 1; tap CloseAd; wait 1");
     EXPECT_FALSE(CanTap("Next"));
@@ -179,7 +203,7 @@ TEST_F(EndPanelsTest, ASkinThatIsDueIsClaimedForAWholeAd) {
 
 TEST_F(EndPanelsTest, ASkinStaysOnOfferWithoutAdsUntilItIsLetGo) {
     Set("ads.rewarded=false");
-    StartOneWinFromASkin();
+    StartOneWinFromTheSecondSkin();
     WinFirstLevel();
     Do("wait 5; tap Claim; wait 0.2");
     EXPECT_EQ(Level(), 2);
@@ -190,9 +214,23 @@ TEST_F(EndPanelsTest, ASkinStaysOnOfferWithoutAdsUntilItIsLetGo) {
     Named("LoseIt").Get<UiButton>().onClick.Invoke();
     Do("wait 0.2");
     EXPECT_EQ(Level(), 2);
-    EXPECT_THAT(UserPreferences::Data().skippedSkinsIds, ElementsAre(FIRST_STAR_SKIN));
+    EXPECT_THAT(UserPreferences::Data().skippedSkinsIds, ElementsAre(SECOND_STAR_SKIN));
     WinFirstLevel();
-    EXPECT_NE(FindInScene<UI_WinPanel>()->SkinToUnlock->id, FIRST_STAR_SKIN);
+    EXPECT_NE(FindInScene<UI_WinPanel>()->SkinToUnlock->id, SECOND_STAR_SKIN);
+}
+
+TEST_F(EndPanelsTest, TheSkinOfferedWithoutAnAdIsClaimedWithoutOne) {
+    Set("ads.rewarded=false");
+    StartOneWinFromASkin();
+    WinFirstLevel();
+    Do("wait 5");
+    Do("tap Claim; wait 1");
+    const SkinData& skin = *SkinsManager::instance()->GetSkinData(FIRST_STAR_SKIN);
+    EXPECT_TRUE(skin.isUnlocked && SkinsManager::instance()->IsEquipped(skin));
+    EXPECT_FALSE(Globals::instance()->wasRewardedPlayed) << "no ad was watched that would spare the player another";
+    EXPECT_EQ(Level(), 2);
+    Restart();
+    EXPECT_TRUE(SkinsManager::instance()->GetSkinData(FIRST_STAR_SKIN)->isUnlocked);
 }
 
 TEST_F(EndPanelsTest, OnlyTheStarsOfTheRunPopAndOutsideTheStandardModeTheyChooseThePose) {

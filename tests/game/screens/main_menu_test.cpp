@@ -93,19 +93,41 @@ TEST_F(MainMenuTest, TheChooserTellsWhatIsMissingAndTheBackKeyClosesOneScreenAtA
     EXPECT_TRUE(CanTap("Play"));
 }
 
+TEST_F(MainMenuTest, TheSkinsButtonOpensTheMenuThatMakesRoomForANotch) {
+    for (const bool notch : {false, true}) {
+        Set(fmt::format("device.notch={}", notch));
+        StartMenu();
+        Do("tap Skins; wait 1");
+        EXPECT_EQ(driver->Count("SkinsMenu"), 1);
+        EXPECT_EQ(driver->Count("SkinsPanelCloseButtonNotchAdjustment"), notch ? 1 : 0);
+        EXPECT_EQ(Named("Close").Get<UiRect>().AnchoredPosition().x, notch ? -100 : -40);
+    }
+}
+
+TEST_F(MainMenuTest, TheBackKeyOfAnAndroidClosesPanelsAndLeavesALevelAlone) {
+    for (const bool android : {true, false}) {
+        SCOPED_TRACE(android ? "Android" : "iPhone");
+        Set(android ? "device.platform=Android" : "device.platform=iPhone");
+        StartMenu();
+        Do("tap Levels; wait 1; back; wait 1");
+        EXPECT_EQ(CanTap("Levels"), android) << "the picker covers the menu until it is closed";
+    }
+    Set("device.platform=Android");
+    StartMenu();
+    ProvideOneKickFirstLevel();
+    Do("level Standard 1; back; wait 1");
+    EXPECT_EQ(driver->State()["outcome"].Or(""), "playing");
+    Do("shoot 4 -9.5; wait 6; back; wait 1");
+    EXPECT_TRUE(CanTap("Next")) << "the win panel stays";
+}
+
 class ModeUnlockTest : public MenuTest {
 protected:
     /// Wins the first level with three stars, the first that it gives, and so passes the grenades' twenty.
     void WinTheTwentiethStar() {
         StartMenu();
         for (int level = 2; level <= 7; ++level) GameProgress::instance()->SetProgress(GameMode::Standard, level, 3);
-        Provide("Levels/Level1", R"(
-from: Prefabs/Level
-children:
-  - {from: Prefabs/Props/Ground}
-  - {from: Prefabs/Player, at: [-5, -11]}
-  - {from: Prefabs/Enemies/Standard, at: [4, -11]}
-)");
+        ProvideOneKickFirstLevel();
         Do("level Standard 1; shoot 4 -9.5");
         ASSERT_TRUE(driver->WaitUntil([this] { return CanTap("GoToMode"); }, 10));
     }

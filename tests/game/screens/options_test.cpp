@@ -46,11 +46,17 @@ TEST_F(OptionsTest, SwitchesActAtOnceAndAreKeptOverARestart) {
                 ElementsAre(platform::HapticPattern::MediumImpact));
 }
 
-TEST_F(OptionsTest, LinksOpenUnlessEmptyAndThePanelClosesOnce) {
+TEST_F(OptionsTest, LinksOpenAndThoseNotSetAreGreyedOutAndThePanelClosesOnce) {
+    StartMenu();
+    OpenOptions();
+    EXPECT_FALSE(CanTap("Rate"));
+    EXPECT_FALSE(CanTap("Games"));
+
     Set("links.rateApp=https://example.org/rate");
     StartMenu();
     OpenOptions();
-    Do("tap Rate; tap Games");
+    EXPECT_FALSE(CanTap("Games"));
+    Do("tap Rate");
     EXPECT_THAT(OpenedUrls(), ElementsAre("https://example.org/rate"));
 
     const std::size_t sounds = Speakers().Played().size();

@@ -19,6 +19,10 @@ bool AreAlike(const Pose& a, const Pose& b) {
            a.Scale() == b.Scale();
 }
 
+bool AnyHears(const SceneObject& object) {
+    return std::ranges::any_of(object.Components(), [](const auto& component) { return component->HearsContacts(); });
+}
+
 }  // namespace
 
 SimulatedCollider::SimulatedCollider(Collider& owner)
@@ -51,6 +55,16 @@ void SimulatedCollider::Sync() {
     if (changed || owner.Object().PoseVersion() != knownVersion) Refit();
 }
 
+bool SimulatedCollider::HearsContacts() {
+    // Components are added seldom once a level has begun, so this is nearly always known.
+    if (heardComponents != SceneObject::ComponentsAdded() || heardBody != body) {
+        heardComponents = SceneObject::ComponentsAdded();
+        heardBody = body;
+        hears = AnyHears(owner.Object()) || (body && AnyHears(body->Object()));
+    }
+    return hears;
+}
+
 void SimulatedCollider::RememberPose() {
     owner.Object().WorldPose();
     knownVersion = owner.Object().PoseVersion();
@@ -79,6 +93,7 @@ void SimulatedCollider::Build(SimulatedBody* newBody, const Pose& newPlace) {
     place = newPlace;
     layer = owner.Object().GetLayer();
     ricochets = owner.Material().Ricochets();
+    trigger = owner.isTrigger;
     if (body) {
         native = body->Native();
         body->Attach(*this);

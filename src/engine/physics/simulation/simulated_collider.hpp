@@ -43,6 +43,10 @@ public:
     bool IsOlderThan(const SimulatedCollider& other) const { return serial < other.serial; }
     bool IsPresent() const;
     bool Ricochets() const { return ricochets; }
+    /// As it was when its fixtures were made, which is how it is during a step.
+    bool IsTrigger() const { return trigger; }
+    /// Whether a component of its object, or of its body's, hears contacts.
+    bool HearsContacts();
 
     /// Brings the fixtures up to date with the collider and its object.
     void Sync();
@@ -69,10 +73,16 @@ private:
 
     bool changed = true;
     bool ricochets = false;
+    bool trigger = false;
     std::uint32_t knownVersion = 0;
     /// What the fixtures were built for: the object's pose in the space of `native`, and its layer.
     Pose place;
     Layer layer = Layer::Default;
+
+    /// What `HearsContacts` found, and for which body and components.
+    bool hears = true;
+    const SimulatedBody* heardBody = nullptr;
+    std::uint32_t heardComponents = 0;
 };
 
 }  // namespace engine

@@ -33,9 +33,18 @@ void NoteVisit(Touch& touch, float time) {
 }
 
 void FindOverlaps(const b2World& world, SimulatedCollider& trigger, const b2Fixture& fixture) {
+    // Box2D's boxes are grown to spare it work while bodies move; two shapes whose own boxes lie apart cannot overlap,
+    // and they are far cheaper to compare than the shapes. The margin keeps shapes that merely touch.
+    constexpr float MARGIN = 1e-3F;
     const PlacedShape area(fixture);
-    ForEachFixtureNear(world, area.Bounds(), [&](b2Fixture& other) {
-        if (!CanVisit(fixture, other) || !area.Overlaps(PlacedShape(other))) return;
+    const b2AABB box = area.Bounds();
+    ForEachFixtureNear(world, box, [&](b2Fixture& other) {
+        if (!CanVisit(fixture, other)) return;
+        const PlacedShape visitor(other);
+        b2AABB reach = visitor.Bounds();
+        reach.lowerBound -= b2Vec2(MARGIN, MARGIN);
+        reach.upperBound += b2Vec2(MARGIN, MARGIN);
+        if (!b2TestOverlap(box, reach) || !area.Overlaps(visitor)) return;
         NoteVisit(TouchBetween(trigger, OwnerOf<SimulatedCollider>(other), true), END_OF_STEP);
     });
 }
@@ -68,6 +77,9 @@ void Call(const SceneObject& object, void (Component::*hook)(Argument&), Argumen
     // By index, because a hook may add components.
     for (std::size_t i = 0, count = object.Components().size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         Component& component = *object.Components()[i];
+        if constexpr (std::is_same_v<Argument, const Contact>) {
+            if (!component.HearsContacts()) continue;
+        }
         if (component.IsRunning()) component.Guard([&] { (component.*hook)(argument); });
     }
 }
@@ -89,6 +101,8 @@ void TouchTracker::NoteContact(b2Contact& contact) {
     auto& b = OwnerOf<SimulatedCollider>(*contact.GetFixtureB());
     if (a.Body()) a.Body()->MarkWaypoint();
     if (b.Body()) b.Body()->MarkWaypoint();
+    // Most of what lies about in a level touches without anyone to hear it.
+    if (!a.HearsContacts() && !b.HearsContacts()) return;
 
     Touch& touch = TouchBetween(a, b, false);
     if (std::exchange(touch.current, true)) return;
@@ -105,7 +119,7 @@ void TouchTracker::NoteContact(b2Contact& contact) {
 void TouchTracker::FindTriggerVisits(const b2World& world) {
     bool anyTrigger = false;
     for (SimulatedCollider* collider : colliders) {
-        if (!collider->Owner().IsTrigger() || !collider->IsPresent()) continue;
+        if (!collider->IsTrigger() || collider->Fixtures().empty() || !collider->IsPresent()) continue;
         anyTrigger = true;
         for (const b2Fixture* fixture : collider->Fixtures()) FindOverlaps(world, *collider, *fixture);
     }

@@ -4,6 +4,7 @@
 #include "engine/scene/runtime.hpp"
 #include "game/commerce/older_ads/watched_ads_serializer.hpp"
 #include "game/foundation/loading_canvas_controller.hpp"
+#include "game/foundation/user_preferences.hpp"
 #include "platform/device.hpp"
 #include "platform/platform.hpp"
 
@@ -68,7 +69,8 @@ void FullScreenAd::OnMessageReceived(const LittleResponse& response) {
 }
 
 bool FullScreenAd::CanAdBeShow() const {
-    return SceneName() == MAIN_MENU_SCENE && HasAllSprites();
+    // Ads may have been removed while its pictures came.
+    return SceneName() == MAIN_MENU_SCENE && HasAllSprites() && !UserPreferences::Data().adsDisabled_IAP;
 }
 
 void FullScreenAd::CheckForAdFinalization() {

@@ -97,6 +97,8 @@ void LootBoxController::TimeLockedLootBoxPressedAction() {
     chest.openingsCountWhenClickedToUnbox =
         UserPreferences::Data().lootBoxesOpenCounter.GetOpeningsCounter(chest.lootBoxType);
     chest.unboxingBeginTime = TicksNow();
+    // The unboxing runs on while the app is closed, counted from this moment.
+    UserPreferences::Save();
     SetUpLootBoxAppearance(true);
     StartTimeCounter();
 }
@@ -104,6 +106,8 @@ void LootBoxController::TimeLockedLootBoxPressedAction() {
 void LootBoxController::ReadyToOpenLootBoxPressedAction() {
     const ItemInfo* item = LootBoxesManager::instance()->GetRandomItemInLootBoxOfType(lootBoxInfo->type);
     UserPreferences::Data().lootBoxesOpenCounter.AddOpeningToCounter(lootBoxInfo->type);
+    // The next unboxing of this kind takes longer.
+    UserPreferences::Save();
     if (item) CallAfter(DROP_DELAY, [this, item] { lootBoxDropPanel.Instantiate().SetUpDropPanel(*item); });
 }
 

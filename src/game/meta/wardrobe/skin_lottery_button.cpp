@@ -45,6 +45,8 @@ void SkinLotteryButton::Describe(Schema<SkinLotteryButton>& schema) {
 
 void SkinLotteryButton::OnEnabled() {
     PlayerCurrency::OnMoneyValueChanged.Register(this, &SkinLotteryButton::RefreshLotteryButton);
+    // The coins may have changed while it was hidden and deaf to them.
+    RefreshLotteryButton();
 }
 
 void SkinLotteryButton::OnDisabled() {
@@ -77,7 +79,7 @@ int SkinLotteryButton::PriceOfNextDraw() const {
 }
 
 void SkinLotteryButton::ShowPrice() {
-    const bool notEnoughMoney = !PlayerCurrency::HaveMoney(currentPrice);
+    notEnoughMoney = !PlayerCurrency::HaveMoney(currentPrice);
     SetLook(!notEnoughMoney || AdsController::instance()->RewardedAdLoaded());
     LotteryPriceImage->sprite = notEnoughMoney ? AdSprite : CoinSprite;
     LotteryPriceText->SetText(notEnoughMoney ? LanguageController::GetString("Achievements_Ad")
@@ -114,10 +116,11 @@ void SkinLotteryButton::DrawNewSkin() {
 
     // The menu runs the sequence: winning a part's last skin hides this button, which would stop a routine of its own.
     const auto win = [this, randomSkin] { SkinsMenuController->Start(Win(randomSkin)); };
-    if (PlayerCurrency::ConsumeMoney(currentPrice)) {
+    // A press does what the label says: coins are taken only under a price.
+    if (!notEnoughMoney && PlayerCurrency::ConsumeMoney(currentPrice)) {
         if (paySound) paySound->Play();
         win();
-    } else if (AdsController::instance()->RewardedAdLoaded()) {
+    } else if (notEnoughMoney && AdsController::instance()->RewardedAdLoaded()) {
         AdsController::instance()->ShowRewardedAd(this, win);
     } else {
         return RefreshLotteryButton();

@@ -63,6 +63,8 @@ private:
     SkinPartType currentPartType = SkinPartType::Body;
     std::vector<SkinData*> skinsToBeUnlocked;
     int currentPrice = 0;
+    /// What the label offers: the ad when true, the price when false.
+    bool notEnoughMoney = false;
 };
 
 }  // namespace game
