@@ -57,6 +57,17 @@ engine::Json GameTest::Do(std::string_view commands) {
     return reply;
 }
 
+void GameTest::ProvideOneKickLevel(const std::string& path, float kickerX, float rivalX, std::string_view rival,
+                                   std::string_view moreChildren) {
+    Provide(path, fmt::format(R"(from: Prefabs/Level
+children:
+  - {{from: Prefabs/Props/Ground}}
+  - {{from: Prefabs/Player, at: [{}, -11]}}
+  - {{from: Prefabs/Enemies/{}, at: [{}, -11]}}
+{})",
+                              kickerX, rival, rivalX, moreChildren));
+}
+
 std::vector<std::string> GameTest::StoredSolutions(game::GameMode mode) {
     const auto folder = std::filesystem::canonical(desktop::AssetFolder()).parent_path() / "tests" / "solutions";
     const std::string file = engine::ReadWholeFile(folder / fmt::format("{}.txt", engine::EnumName(mode))).value_or("");

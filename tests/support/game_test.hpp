@@ -29,6 +29,10 @@ protected:
     engine::Json Do(std::string_view commands);
     /// The winning commands of each level of `mode` that `tests/solutions` keeps, the first level's first.
     static std::vector<std::string> StoredSolutions(game::GameMode mode);
+    /// Makes the level template at `path` a flat pitch that one straight kick wins: the kicker at `kickerX`, a rival of
+    /// that template at `rivalX`, both on the ground, and any further children as lines of the template.
+    static void ProvideOneKickLevel(const std::string& path, float kickerX = -5.5F, float rivalX = 2,
+                                    std::string_view rival = "Standard", std::string_view moreChildren = {});
 
     std::optional<drive::Driver> driver;
     /// Clear it before a start to meet the ad network's consent dialog, as a new player does.

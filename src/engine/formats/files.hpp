@@ -35,7 +35,7 @@ private:
 };
 
 /// For tests: from now on, writes below `folder` fail for lack of space once the files there would take more than
-/// `bytes`, in blocks of 4 KB as a disk counts them. Nothing lifts the limit.
+/// `bytes`, in blocks of 4 KB as a disk counts them. No `bytes` lifts the limit.
 void LimitSpaceForTests(const std::filesystem::path& folder, std::optional<std::uintmax_t> bytes);
 
 /// Deletes, anywhere below the folder, the drafts of `ReplaceFile` that a program which has since died left behind.

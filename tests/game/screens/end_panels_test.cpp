@@ -25,15 +25,8 @@ protected:
     /// The first two levels, and the first hard one, are one straight kick, whatever the game's own come to be.
     void StartGame() {
         Start();
-        for (const auto* level : {"Levels/Level1", "Levels/Level2", "LevelsHard/LevelHard1"}) {
-            Provide(level, R"(
-from: Prefabs/Level
-children:
-  - {from: Prefabs/Props/Ground}
-  - {from: Prefabs/Player, at: [-5.5, -11]}
-  - {from: Prefabs/Enemies/Standard, at: [2, -11]}
-)");
-        }
+        for (const auto* level : {"Levels/Level1", "Levels/Level2", "LevelsHard/LevelHard1"})
+            ProvideOneKickLevel(level);
     }
 
     static std::string TextOf(std::string_view name) { return Named(name).FindInChildren<UiText>()->Text(); }

@@ -30,15 +30,7 @@ protected:
     }
 
     /// The first standard level becomes one straight kick, `shoot 4 -9.5`. Needs the app started.
-    static void ProvideOneKickFirstLevel() {
-        Provide("Levels/Level1", R"(
-from: Prefabs/Level
-children:
-  - {from: Prefabs/Props/Ground}
-  - {from: Prefabs/Player, at: [-5, -11]}
-  - {from: Prefabs/Enemies/Standard, at: [4, -11]}
-)");
-    }
+    static void ProvideOneKickFirstLevel() { ProvideOneKickLevel("Levels/Level1", -5, 4); }
 
     static bool IsUnlocked(GameMode mode) { return GameProgress::instance()->GetProgress(mode)->IsUnlocked(); }
 

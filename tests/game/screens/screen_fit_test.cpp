@@ -85,23 +85,8 @@ protected:
         Start();
         GameProgress::instance()->SetProgress(GameMode::Standard, 1, 3);
         Start();
-        for (const auto* level : {"Levels/Level1", "Levels/Level2"}) {
-            Provide(level, R"(
-from: Prefabs/Level
-children:
-  - {from: Prefabs/Props/Ground}
-  - {from: Prefabs/Player, at: [-5.5, -11]}
-  - {from: Prefabs/Enemies/Standard, at: [2, -11]}
-)");
-        }
-        Provide("Levels/Level3", R"(
-from: Prefabs/Level
-children:
-  - {from: Prefabs/Props/Ground}
-  - {from: Prefabs/Player, at: [-5.5, -11]}
-  - {from: Prefabs/Enemies/Referee, at: [2, -11]}
-  - {from: Prefabs/Enemies/Standard, at: [6, 8]}
-)");
+        for (const auto* level : {"Levels/Level1", "Levels/Level2"}) ProvideOneKickLevel(level);
+        ProvideOneKickLevel("Levels/Level3", -5.5F, 2, "Referee", "  - {from: Prefabs/Enemies/Standard, at: [6, 8]}\n");
         Do("wait 1");
         if (const char* folder = std::getenv("VORLAK_SCREEN_SHOTS")) shots = folder;
     }
