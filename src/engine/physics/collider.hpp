@@ -58,6 +58,8 @@ private:
     virtual void AddShapes(ShapeList& shapes) const = 0;
     /// Called before the shape is used, for one that depends on something else.
     virtual void Follow() {}
+    /// Whether `Follow` has anything to follow.
+    virtual bool IsFollowing() const { return false; }
 
     void OnEnabled() override;
     void OnDisabled() override;
@@ -81,6 +83,7 @@ public:
 private:
     void AddShapes(ShapeList& shapes) const override;
     void Follow() override;
+    bool IsFollowing() const override { return followsSprite; }
     Rect Area() const;
 
     Vec2 size{1, 1};

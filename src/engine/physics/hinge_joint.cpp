@@ -37,6 +37,12 @@ void HingeJoint::OnCreated() {
 
 void HingeJoint::MarkChanged() {
     if (twin) twin->Withdraw();
+    SceneObject::NoteWatchedChange();
+}
+
+void HingeJoint::SetBreakForce(float force) {
+    breakForce = force;
+    SceneObject::NoteWatchedChange();
 }
 
 void HingeJoint::Connect(RigidBody* body) {

@@ -36,7 +36,7 @@ public:
     /// With a motor speed of 0, this is the friction in the hinge.
     void SetMaxMotorTorque(float torque);
     /// The hinge removes itself when it has to hold more than this.
-    void SetBreakForce(float force) { breakForce = force; }
+    void SetBreakForce(float force);
 
 private:
     friend class SimulatedHinge;

@@ -76,7 +76,7 @@ void RigidBody::SetType(BodyType value) {
 }
 
 void RigidBody::SetSimulated(bool value) {
-    simulated = value;
+    if (std::exchange(simulated, value) != value) SceneObject::NoteWatchedChange();
 }
 
 void RigidBody::SetMass(float value) {

@@ -21,6 +21,7 @@ TaskHandle Launch(Component& owner, Task::Kind kind, Routine routine) {
 
 void Component::SetEnabled(bool value) {
     enabled = value;
+    SceneObject::NoteWatchedChange();
     Refresh();
 }
 
@@ -56,6 +57,7 @@ void Component::Refresh() {
     }
     const bool shouldRun = stage == Stage::Created && enabled && object->IsActive();
     if (std::exchange(running, shouldRun) == shouldRun) return;
+    SceneObject::NoteWatchedChange();
     if (running && !hadFirstFrame) Scene::Current().AwaitFirstFrame(*this);
     Guard([this] { running ? OnEnabled() : OnDisabled(); });
 }

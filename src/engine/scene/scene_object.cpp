@@ -50,6 +50,7 @@ void SceneObject::RefreshActivity() {
 void SceneObject::PropagateActivity(std::vector<Component*>& affected) {
     const bool shouldBeActive = activeSelf && (!parent || parent->active) && !HasExpired();
     if (std::exchange(active, shouldBeActive) == shouldBeActive) return;
+    ++watchedChanges;
     for (const auto& component : components) affected.push_back(component.get());
     for (SceneObject* child : children) child->PropagateActivity(affected);
 }
@@ -62,6 +63,7 @@ void SceneObject::Destroy() {
 
 void SceneObject::Doom() {
     if (!std::exchange(doomed, true)) ++doomedObjects;
+    ++watchedChanges;
 }
 
 void SceneObject::DestroyAfter(float seconds) {
@@ -160,6 +162,7 @@ void SceneObject::MarkMoved() {
     // A stale object has only stale objects below it, and their versions have changed already.
     if (std::exchange(poseIsStale, true)) return;
     ++poseVersion;
+    if (watched) ++watchedChanges;
     for (SceneObject* child : children) child->MarkMoved();
 }
 

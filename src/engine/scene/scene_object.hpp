@@ -102,6 +102,12 @@ public:
 
     /// Changes whenever the world pose, the layer or the ancestry may have changed since `WorldPose()` was last read.
     std::uint32_t PoseVersion() const { return poseVersion; }
+    /// Has every later move of this object, or of one above it, counted in `WatchedChanges`.
+    void Watch() { watched = true; }
+    /// Counts the moves of watched objects, every change of an object's activity, doom or components' enabling, and
+    /// whatever else the watchers note: while it stands still, nothing that the physics follows has changed.
+    static std::uint32_t WatchedChanges() { return watchedChanges; }
+    static void NoteWatchedChange() { ++watchedChanges; }
     /// Draws it, and all below it, this far from where it is: how bodies move smoothly between physics steps.
     void SetDrawOffset(Vec2 position, float angle) { drawOffset = {position, angle}; }
     void ClearDrawOffset() { drawOffset.reset(); }
@@ -199,22 +205,28 @@ private:
     void MarkMoved();
     const Pose& RefreshPose() const;
 
-    std::string name;
-    std::string tag;
-    Layer layer = Layer::Default;
+    // The physics reads and writes these for each body in each step: they come first, in two cache lines.
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;
-    std::vector<std::unique_ptr<Component>> components;
-
     Vec2 localPosition{};
     Vec2 localScale{1, 1};
     float localAngle = 0;
     float localZ = 0;
     bool mirrored = false;
     mutable bool poseIsStale = true;
+    bool watched = false;
+    bool activeSelf = true;
+    bool active = false;
+    bool doomed = false;
+    bool persistent = false;
     mutable Pose worldPose;
     std::uint32_t poseVersion = 0;
     std::optional<DrawOffset> drawOffset;
+    Layer layer = Layer::Default;
+
+    std::vector<std::unique_ptr<Component>> components;
+    std::string name;
+    std::string tag;
 
     bool IsWithinDoomed() const { return doomed || (parent && parent->IsWithinDoomed()); }
     void Doom();
@@ -222,11 +234,7 @@ private:
     /// Of the objects that exist; most frames have none, which spares the physics a walk up every body's parents.
     static inline int doomedObjects = 0;
     static inline std::uint32_t componentsAdded = 0;
-
-    bool activeSelf = true;
-    bool active = false;
-    bool doomed = false;
-    bool persistent = false;
+    static inline std::uint32_t watchedChanges = 0;
 };
 
 /// In a template a reference is the name of an object; a `Ref` to a component takes it from that object.

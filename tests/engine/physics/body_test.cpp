@@ -133,6 +133,25 @@ TEST_F(Bodies, HingesTurnByMotorBreakAndNoticeTheirBodyGone) {
     EXPECT_LT(link.WorldAnchor().y, -4);
 }
 
+TEST_F(Bodies, KeepUpWithChangesThatAQueryHasAlreadySynced) {
+    // A swing that comes into play, and a sensor carried by a falling crate, each looked at by a query before the step.
+    SceneObject& swing = Spawn(R"({at: [6, 0], active: false, RigidBody: {}, CircleCollider: {radius: 0.3},
+        HingeJoint: {anchor: [-2, 0]}})");
+    SceneObject& crate = Spawn(R"({at: [-6, 0], RigidBody: {}, BoxCollider: {},
+        children: [{name: Lamp, at: [0, 1], RigidBody: {type: Kinematic}, BoxCollider: {size: [0.2, 0.2]}}]})");
+    Step(10);
+    swing.SetActive(true);
+    EXPECT_FALSE(RayCast({6, 5}, {0, -1}, 10) == std::nullopt);
+    Step(50);
+    EXPECT_NEAR(Distance(swing.Position(), {4, 0}), 2, 0.05);
+
+    const Vec2 lamp = crate.FindChild("Lamp")->Position();
+    EXPECT_LT(lamp.y, 0);
+    const auto hit = RayCast(lamp + Vec2(0, 1), {0, -1}, 1.5F);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->collider->Object(), crate.FindChild("Lamp"));
+}
+
 TEST_F(Bodies, EffectorsPushEachBodyInTheirAreaOnce) {
     Spawn("{PointEffector: {forceMagnitude: -100}, CircleCollider: {radius: 4, isTrigger: true}}");
     Spawn("{at: [20, 0], angle: 90, AreaEffector: {forceMagnitude: 50}, BoxCollider: {size: 4, isTrigger: true}}");

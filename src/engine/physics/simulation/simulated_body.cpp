@@ -21,13 +21,18 @@ float TurnTowards(const b2Body& body, float angle) {
 
 }  // namespace
 
-SimulatedBody::SimulatedBody(RigidBody& owner) : owner(owner), simulation(Simulation::Current()) {
+SimulatedBody::SimulatedBody(RigidBody& owner)
+    : object(owner.Object()), owner(owner), simulation(Simulation::Current()) {
     simulation.bodies.push_back(this);
+    simulation.depthsChanged = true;
+    Object().Watch();
+    SceneObject::NoteWatchedChange();
 }
 
 SimulatedBody::~SimulatedBody() {
     Withdraw();
     std::erase(simulation.bodies, this);
+    SceneObject::NoteWatchedChange();
 }
 
 SimulatedBody& SimulatedBody::Of(RigidBody& body) {
@@ -110,7 +115,10 @@ void SimulatedBody::SyncMass() {
 void SimulatedBody::FollowObject() {
     const Pose pose = Object().WorldPose();
     knownVersion = Object().PoseVersion();
-    depth = DepthOf(Object());
+    if (const int newDepth = DepthOf(Object()); newDepth != depth) {
+        depth = newDepth;
+        simulation.depthsChanged = true;
+    }
     poseIsSane = IsSane(pose);
     if (!poseIsSane) return;
 
@@ -132,30 +140,39 @@ void SimulatedBody::FollowObject() {
 void SimulatedBody::RememberPose() {
     knownPose = Object().WorldPose();
     knownVersion = Object().PoseVersion();
-    for (SimulatedCollider* collider : colliders) collider->RememberPose();
+    versionAfterStep = knownVersion;
+    // Colliders on the body's own object compare their object with `versionAfterStep`; only those on objects below
+    // it need to be told.
+    if (carriedColliders == 0) return;
+    for (SimulatedCollider* collider : colliders) {
+        if (&collider->Owner().Object() != &Object()) collider->RememberPose();
+    }
 }
 
 void SimulatedBody::Attach(SimulatedCollider& collider) {
     colliders.push_back(&collider);
+    if (&collider.Owner().Object() != &Object()) ++carriedColliders;
     massIsStale = true;
+    SceneObject::NoteWatchedChange();
 }
 
 void SimulatedBody::Detach(SimulatedCollider& collider) {
-    std::erase(colliders, &collider);
+    if (std::erase(colliders, &collider) > 0 && &collider.Owner().Object() != &Object()) --carriedColliders;
     massIsStale = true;
+    SceneObject::NoteWatchedChange();
 }
 
 void SimulatedBody::RegroupColliders() {
     for (Collider* collider : Object().FindAllInChildren<Collider>()) SimulatedCollider::Of(*collider).MarkChanged();
 }
 
-void SimulatedBody::BeginStep() {
+void SimulatedBody::BeginStep(bool followWay) {
     way.clear();
     if (!native) return;
     if (positionTarget) BeginMoves();
     previousPosition = native->GetPosition();
     previousAngle = native->GetAngle();
-    way.push_back(FromNative(previousPosition));
+    if (followWay) way.push_back(FromNative(previousPosition));
 }
 
 void SimulatedBody::BeginMoves() {
@@ -181,26 +198,33 @@ void SimulatedBody::EndMoves() {
 }
 
 void SimulatedBody::MarkWaypoint() {
+    if (way.empty()) return;
     const Vec2 position = FromNative(native->GetPosition());
     if (position != way.back()) way.push_back(position);
 }
 
-void SimulatedBody::EndStep() {
-    if (!native || !native->IsEnabled()) return;
+bool SimulatedBody::EndStep(bool followWay) {
+    // Only the next sync takes a body out of the world, and it does so while its object is inactive.
+    if (!native) return true;
+    if (!native->IsEnabled()) return Object().PoseVersion() == knownVersion;
     if (velocityBeforeMove) EndMoves();
-    MarkWaypoint();
-    // Any other body that stood still goes wherever its parent has carried it.
-    if (owner.type != BodyType::Dynamic && way.size() == 1 && native->GetAngle() == previousAngle) return;
+    if (followWay) MarkWaypoint();
+    // Any other body that stood still goes, at the next sync, wherever its parent has carried it.
+    if (native->GetType() != b2_dynamicBody && native->GetPosition() == previousPosition &&
+        native->GetAngle() == previousAngle) {
+        return Object().PoseVersion() == knownVersion;
+    }
     Object().SetPositionAndAngle(FromNative(native->GetPosition()), Degrees(native->GetAngle()));
     RememberPose();
+    return true;
 }
 
-void SimulatedBody::Interpolate(float fraction) {
-    Sync();
+void SimulatedBody::Interpolate(float fraction, bool inStep) {
+    if (!inStep) Sync();
     if (!native || !native->IsEnabled()) return Object().ClearDrawOffset();
     const Vec2 shift = FromNative(previousPosition - native->GetPosition()) * (1 - fraction);
     const float turn = Degrees(previousAngle - native->GetAngle()) * (1 - fraction);
-    if (owner.type != BodyType::Dynamic && shift == Vec2() && turn == 0) return Object().ClearDrawOffset();
+    if (native->GetType() != b2_dynamicBody && shift == Vec2() && turn == 0) return Object().ClearDrawOffset();
     Object().SetDrawOffset(shift, turn);
 }
 

@@ -22,7 +22,7 @@ public:
     /// Made on first use, which may come before the body's own hooks have run.
     static SimulatedBody& Of(RigidBody& body);
 
-    SceneObject& Object() const { return owner.Object(); }
+    SceneObject& Object() const { return object; }
     /// Null until its object has been active.
     b2Body* Native() const { return native; }
     bool IsPresent() const;
@@ -41,16 +41,19 @@ public:
     void RegroupColliders();
 
     void MoveTo(Vec2 position) { positionTarget = position; }
+    /// The version of its object's pose once the last step had put the object where the body is.
+    std::uint32_t VersionAfterStep() const { return versionAfterStep; }
 
-    void BeginStep();
+    /// `followWay` has it note its way through the step, for the sweeps through triggers.
+    void BeginStep(bool followWay);
     /// Marks where it is now as a corner of its way through this step.
     void MarkWaypoint();
-    /// Where its origin went in the last step, from start to end.
+    /// Where its origin went in the last step, from start to end, if it followed its way.
     const std::vector<Vec2>& Way() const { return way; }
-    /// Moves the object to where the step has left the body.
-    void EndStep();
-    /// Has the object drawn that far between the last two steps.
-    void Interpolate(float fraction);
+    /// Moves the object to where the step has left the body, and tells whether the two agree now.
+    bool EndStep(bool followWay);
+    /// Has the object drawn that far between the last two steps. `inStep` spares it a sync that would change nothing.
+    void Interpolate(float fraction, bool inStep);
 
 private:
     void Create();
@@ -59,24 +62,29 @@ private:
     void BeginMoves();
     void EndMoves();
 
-    RigidBody& owner;
-    Simulation& simulation;
+    // What each step reads and writes comes first: the first cache line serves every step and frame, the second only
+    // the bodies that move.
+    SceneObject& object;
     b2Body* native = nullptr;
-    std::vector<SimulatedCollider*> colliders;
-    bool massIsStale = true;
-    int depth = 0;
+    std::vector<Vec2> way;
+    b2Vec2 previousPosition{0, 0};
+    float previousAngle = 0;
+    std::optional<Vec2> positionTarget;
 
     /// The object's pose when the two last agreed.
     Pose knownPose;
     std::uint32_t knownVersion = 0;
-    bool poseIsSane = true;
-
-    std::optional<Vec2> positionTarget;
+    std::uint32_t versionAfterStep = 0;
+    /// Of `colliders`, those on objects below the body's own.
+    int carriedColliders = 0;
     std::optional<b2Vec2> velocityBeforeMove;
+    bool poseIsSane = true;
+    bool massIsStale = true;
+    int depth = 0;
 
-    std::vector<Vec2> way;
-    b2Vec2 previousPosition{0, 0};
-    float previousAngle = 0;
+    RigidBody& owner;
+    Simulation& simulation;
+    std::vector<SimulatedCollider*> colliders;
 };
 
 }  // namespace engine

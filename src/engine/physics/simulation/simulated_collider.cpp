@@ -26,14 +26,18 @@ bool AnyHears(const SceneObject& object) {
 }  // namespace
 
 SimulatedCollider::SimulatedCollider(Collider& owner)
-    : owner(owner), simulation(Simulation::Current()), serial(simulation.NextSerial()) {
+    : serial(Simulation::Current().NextSerial()), owner(owner), simulation(Simulation::Current()) {
     simulation.colliders.push_back(this);
+    owner.Object().Watch();
+    SceneObject::NoteWatchedChange();
 }
 
 SimulatedCollider::~SimulatedCollider() {
     Withdraw();
     std::erase(simulation.colliders, this);
+    std::erase(simulation.followers, this);
     simulation.Touches().Forget(*this);
+    SceneObject::NoteWatchedChange();
 }
 
 SimulatedCollider& SimulatedCollider::Of(Collider& collider) {
@@ -52,7 +56,20 @@ bool SimulatedCollider::IsPresent() const {
 void SimulatedCollider::Sync() {
     if (!IsWanted()) return Withdraw();
     owner.Follow();
-    if (changed || owner.Object().PoseVersion() != knownVersion) Refit();
+    if (owner.IsFollowing()) simulation.followers.push_back(this);
+    if (changed || HasMoved()) Refit();
+}
+
+void SimulatedCollider::MarkChanged() {
+    changed = true;
+    SceneObject::NoteWatchedChange();
+}
+
+bool SimulatedCollider::HasMoved() const {
+    const std::uint32_t version = owner.Object().PoseVersion();
+    if (version == knownVersion) return false;
+    // The last step put the body's own object where the body is, and so where these fixtures are.
+    return !body || &body->Object() != &owner.Object() || version != body->VersionAfterStep();
 }
 
 bool SimulatedCollider::HearsContacts() {
@@ -118,11 +135,13 @@ void SimulatedCollider::Build(SimulatedBody* newBody, const Pose& newPlace) {
         definition.shape = &shape;
         fixtures.push_back(native->CreateFixture(&definition));
     });
+    if (trigger && !fixtures.empty()) simulation.Touches().CountTrigger(1);
 }
 
 void SimulatedCollider::Withdraw() {
     changed = true;
     if (!native) return;
+    if (trigger && !fixtures.empty()) simulation.Touches().CountTrigger(-1);
     if (body) {
         for (b2Fixture* fixture : fixtures) native->DestroyFixture(fixture);
         body->Detach(*this);

@@ -50,39 +50,45 @@ public:
 
     /// Brings the fixtures up to date with the collider and its object.
     void Sync();
-    void MarkChanged() { changed = true; }
+    void MarkChanged();
+    /// Has a collider whose shape follows something else look at it again.
+    void Follow() { owner.Follow(); }
     /// Takes note that its object has moved along with its body.
     void RememberPose();
     /// Takes it out of the Box2D world; the next `Sync` puts it into the one there is then.
     void Withdraw();
 
-    std::vector<Touch> touches;
-
 private:
+    friend class TouchTracker;
+
     bool IsWanted() const;
+    bool HasMoved() const;
     void Refit();
     void Build(SimulatedBody* newBody, const Pose& newPlace);
 
-    Collider& owner;
-    Simulation& simulation;
-    std::uint64_t serial;
-
+    // What contacts read during a step comes first, in one cache line.
     SimulatedBody* body = nullptr;
-    b2Body* native = nullptr;
-    std::vector<b2Fixture*> fixtures;
-
-    bool changed = true;
+    /// What `HearsContacts` found, and for which body and components.
+    const SimulatedBody* heardBody = nullptr;
+    std::uint32_t heardComponents = 0;
+    bool hears = true;
     bool ricochets = false;
     bool trigger = false;
+    /// Listed among the tracker's keepers of touches.
+    bool keepsTouches = false;
+    std::uint64_t serial;
+    /// Kept by the younger of the two.
+    std::vector<Touch> touches;
+
+    Collider& owner;
+    Simulation& simulation;
+    b2Body* native = nullptr;
+    std::vector<b2Fixture*> fixtures;
+    bool changed = true;
     std::uint32_t knownVersion = 0;
     /// What the fixtures were built for: the object's pose in the space of `native`, and its layer.
     Pose place;
     Layer layer = Layer::Default;
-
-    /// What `HearsContacts` found, and for which body and components.
-    bool hears = true;
-    const SimulatedBody* heardBody = nullptr;
-    std::uint32_t heardComponents = 0;
 };
 
 }  // namespace engine

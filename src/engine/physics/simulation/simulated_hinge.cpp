@@ -6,11 +6,14 @@ namespace engine {
 
 SimulatedHinge::SimulatedHinge(HingeJoint& owner) : owner(owner), simulation(Simulation::Current()) {
     simulation.hinges.push_back(this);
+    SceneObject::NoteWatchedChange();
 }
 
 SimulatedHinge::~SimulatedHinge() {
     Withdraw();
     std::erase(simulation.hinges, this);
+    std::erase(simulation.breakable, this);
+    SceneObject::NoteWatchedChange();
 }
 
 void SimulatedHinge::BeginStep() {

@@ -18,6 +18,10 @@ public:
     SimulatedHinge& operator=(const SimulatedHinge&) = delete;
 
     void BeginStep();
+    /// Whether it has yet to be pinned, once its bodies are in the world.
+    bool IsWaiting() const { return !native && owner.IsRunning() && !owner.HasLostBody(); }
+    /// Whether a step may break it.
+    bool CanBreak() const { return native && owner.breakForce; }
     void EndStep();
     /// Takes it out of the Box2D world; the next step puts it back with the settings that it has then.
     void Withdraw();

@@ -30,13 +30,20 @@ b2Body& Simulation::Ground() {
     return *ground;
 }
 
-void Simulation::Sync() {
+bool Simulation::Sync() {
+    for (SimulatedCollider* follower : followers) follower->Follow();
+    // Most steps of a busy level come after nothing but the last one has moved what the world holds.
+    if (IsInStep()) return false;
+    followers.clear();
     // By index, because a twin may bring others into being.
     // NOLINTBEGIN(modernize-loop-convert)
     for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i]->Sync();
     for (std::size_t i = 0; i < colliders.size(); ++i) colliders[i]->Sync();
     // NOLINTEND(modernize-loop-convert)
     for (SimulatedBody* body : bodies) body->SyncMass();
+    inStepAt = SceneObject::WatchedChanges();
+    hingesSettled = false;
+    return true;
 }
 
 void Simulation::OnSceneUnloaded() {
@@ -46,35 +53,55 @@ void Simulation::OnSceneUnloaded() {
     for (SimulatedBody* body : bodies) body->Withdraw();
     ground = nullptr;
     world.reset();
+    inStepAt.reset();
+    hingesSettled = false;
+    breakable.clear();
 }
 
 void Simulation::StepPhysics() {
     Sync();
     if (!world) return;
     // Moving an object moves those below it, so parents have to be put in place first.
-    if (!std::ranges::is_sorted(bodies, {}, &SimulatedBody::Depth)) {
+    if (std::exchange(depthsChanged, false) && !std::ranges::is_sorted(bodies, {}, &SimulatedBody::Depth)) {
         std::ranges::stable_sort(bodies, {}, &SimulatedBody::Depth);
     }
-    for (SimulatedHinge* hinge : hinges) hinge->BeginStep();
-    for (SimulatedBody* body : bodies) body->BeginStep();
+    if (!hingesSettled) BeginHinges();
+    // Only the sweeps through triggers follow the bodies' ways.
+    const bool followWays = touches.HasTriggers();
+    for (SimulatedBody* body : bodies) body->BeginStep(followWays);
     ricochets.BeginStep();
 
     world->Step(Time::PHYSICS_STEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
 
-    for (SimulatedBody* body : bodies) body->EndStep();
-    for (SimulatedHinge* hinge : hinges) hinge->EndStep();
+    // What the bodies write to their objects keeps them in step, unless something had moved since the sync.
+    const bool wasInStep = IsInStep();
+    bool caughtUp = true;
+    for (SimulatedBody* body : bodies) caughtUp = body->EndStep(followWays) && caughtUp;
+    if (wasInStep && caughtUp) inStepAt = SceneObject::WatchedChanges();
+    for (SimulatedHinge* hinge : breakable) hinge->EndStep();
     touches.FindTriggerVisits(*world);
     touches.Deliver();
 }
 
+void Simulation::BeginHinges() {
+    breakable.clear();
+    hingesSettled = true;
+    for (SimulatedHinge* hinge : hinges) {
+        hinge->BeginStep();
+        if (hinge->IsWaiting()) hingesSettled = false;
+        if (hinge->CanBreak()) breakable.push_back(hinge);
+    }
+}
+
 void Simulation::EndFrame() {
     const float fraction = Clamp01(Time::StepFraction());
-    for (SimulatedBody* body : bodies) body->Interpolate(fraction);
+    const bool inStep = IsInStep();
+    for (SimulatedBody* body : bodies) body->Interpolate(fraction, inStep);
 }
 
 void Simulation::PreSolve(b2Contact* contact, const b2Manifold*) {
     ricochets.BeforeSolving(*contact);
-    if (contact->IsEnabled()) TouchTracker::NoteContact(*contact);
+    if (contact->IsEnabled()) touches.NoteContact(*contact);
 }
 
 void Simulation::PostSolve(b2Contact* contact, const b2ContactImpulse*) {

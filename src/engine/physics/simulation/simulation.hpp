@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/physics_settings.hpp"
@@ -24,8 +25,10 @@ public:
     b2Body& Ground();
     TouchTracker& Touches() { return touches; }
 
-    /// Brings every body and collider up to date with its object.
-    void Sync();
+    /// Brings every body and collider up to date with its object, and tells whether any was not.
+    bool Sync();
+    /// Whether every body and collider is up to date with its object, as far as `SceneObject::WatchedChanges` tells.
+    bool IsInStep() const { return inStepAt && *inStepAt == SceneObject::WatchedChanges(); }
 
 private:
     friend class SimulatedBody;
@@ -34,6 +37,8 @@ private:
 
     void OnSceneUnloaded() override;
     void StepPhysics() override;
+    /// Pins the hinges that wait, and takes out those that no longer run.
+    void BeginHinges();
     void EndFrame() override;
 
     void PreSolve(b2Contact* contact, const b2Manifold* /*previous*/) override;
@@ -51,6 +56,16 @@ private:
     std::vector<SimulatedCollider*> colliders;
     std::vector<SimulatedHinge*> hinges;
     std::uint64_t lastSerial = 0;
+    /// The colliders that take their shape from something that does not note its changes, so each sync asks them.
+    std::vector<SimulatedCollider*> followers;
+    /// `SceneObject::WatchedChanges` when all was last known to be up to date.
+    std::optional<std::uint32_t> inStepAt;
+    /// Whether a body has changed its depth since they were last put in order.
+    bool depthsChanged = false;
+    /// Whether the hinges stand as the last step left them: nothing has needed a sync since, and none waits.
+    bool hingesSettled = false;
+    /// The hinges that a step may break.
+    std::vector<SimulatedHinge*> breakable;
 
     TouchTracker touches{colliders};
     Ricochets ricochets;

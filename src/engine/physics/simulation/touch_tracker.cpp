@@ -10,19 +10,6 @@ namespace {
 constexpr float SWEPT_TRAVEL = 0.1F;
 constexpr float END_OF_STEP = std::numeric_limits<float>::max();
 
-Touch* FindTouch(SimulatedCollider& keeper, const SimulatedCollider& other, bool withTrigger) {
-    for (Touch& touch : keeper.touches) {
-        if (touch.other == &other && touch.withTrigger == withTrigger) return &touch;
-    }
-    return nullptr;
-}
-
-Touch& TouchBetween(SimulatedCollider& a, SimulatedCollider& b, bool withTrigger) {
-    if (a.IsOlderThan(b)) return TouchBetween(b, a, withTrigger);
-    Touch* known = FindTouch(a, b, withTrigger);
-    return known ? *known : a.touches.emplace_back(Touch{&b, withTrigger});
-}
-
 bool CanVisit(const b2Fixture& a, const b2Fixture& b) {
     return a.IsSensor() != b.IsSensor() && a.GetBody() != b.GetBody() &&
            (a.GetBody()->GetType() != b2_staticBody || b.GetBody()->GetType() != b2_staticBody);
@@ -30,40 +17,6 @@ bool CanVisit(const b2Fixture& a, const b2Fixture& b) {
 
 void NoteVisit(Touch& touch, float time) {
     touch.time = std::exchange(touch.current, true) ? std::min(touch.time, time) : time;
-}
-
-void FindOverlaps(const b2World& world, SimulatedCollider& trigger, const b2Fixture& fixture) {
-    // Box2D's boxes are grown to spare it work while bodies move; two shapes whose own boxes lie apart cannot overlap,
-    // and they are far cheaper to compare than the shapes. The margin keeps shapes that merely touch.
-    constexpr float MARGIN = 1e-3F;
-    const PlacedShape area(fixture);
-    const b2AABB box = area.Bounds();
-    ForEachFixtureNear(world, box, [&](b2Fixture& other) {
-        if (!CanVisit(fixture, other)) return;
-        const PlacedShape visitor(other);
-        b2AABB reach = visitor.Bounds();
-        reach.lowerBound -= b2Vec2(MARGIN, MARGIN);
-        reach.upperBound += b2Vec2(MARGIN, MARGIN);
-        if (!b2TestOverlap(box, reach) || !area.Overlaps(visitor)) return;
-        NoteVisit(TouchBetween(trigger, OwnerOf<SimulatedCollider>(other), true), END_OF_STEP);
-    });
-}
-
-void FindCrossings(const b2World& world, SimulatedCollider& collider, const b2Fixture& fixture) {
-    const std::vector<Vec2>& way = collider.Body()->Way();
-    PlacedShape mover(fixture);
-    for (std::size_t leg = 0; leg + 1 < way.size(); ++leg) {
-        mover.transform.p = ToNative(way[leg]);
-        const Vec2 travel = way[leg + 1] - way[leg];
-        ForEachFixtureNear(world, mover.Bounds(travel), [&](b2Fixture& other) {
-            if (!CanVisit(fixture, other)) return;
-            const auto impact = Sweep(mover, travel, PlacedShape(other));
-            if (!impact) return;
-            Touch& touch = TouchBetween(collider, OwnerOf<SimulatedCollider>(other), true);
-            // A visitor on its way out starts inside as well.
-            if (!touch.announced) NoteVisit(touch, static_cast<float>(leg) + impact->fraction);
-        });
-    }
 }
 
 bool WasFast(const SimulatedBody* body) {
@@ -96,11 +49,61 @@ void CallSide(const SimulatedCollider& side, void (Component::*hook)(Argument&),
 
 }  // namespace
 
+Touch* TouchTracker::FindTouch(SimulatedCollider& keeper, const SimulatedCollider& other, bool withTrigger) {
+    for (Touch& touch : keeper.touches) {
+        if (touch.other == &other && touch.withTrigger == withTrigger) return &touch;
+    }
+    return nullptr;
+}
+
+Touch& TouchTracker::TouchBetween(SimulatedCollider& a, SimulatedCollider& b, bool withTrigger) {
+    if (a.IsOlderThan(b)) return TouchBetween(b, a, withTrigger);
+    if (Touch* known = FindTouch(a, b, withTrigger)) return *known;
+    if (!std::exchange(a.keepsTouches, true)) keepers.push_back(&a);
+    return a.touches.emplace_back(Touch{&b, withTrigger});
+}
+
+void TouchTracker::FindOverlaps(const b2World& world, SimulatedCollider& trigger, const b2Fixture& fixture) {
+    // Box2D's boxes are grown to spare it work while bodies move; two shapes whose own boxes lie apart cannot overlap,
+    // and they are far cheaper to compare than the shapes. The margin keeps shapes that merely touch.
+    constexpr float MARGIN = 1e-3F;
+    const PlacedShape area(fixture);
+    const b2AABB box = area.Bounds();
+    ForEachFixtureNear(world, box, [&](b2Fixture& other) {
+        if (!CanVisit(fixture, other)) return;
+        const PlacedShape visitor(other);
+        b2AABB reach = visitor.Bounds();
+        reach.lowerBound -= b2Vec2(MARGIN, MARGIN);
+        reach.upperBound += b2Vec2(MARGIN, MARGIN);
+        if (!b2TestOverlap(box, reach) || !area.Overlaps(visitor)) return;
+        NoteVisit(TouchBetween(trigger, OwnerOf<SimulatedCollider>(other), true), END_OF_STEP);
+    });
+}
+
+void TouchTracker::FindCrossings(const b2World& world, SimulatedCollider& collider, const b2Fixture& fixture) {
+    const std::vector<Vec2>& way = collider.Body()->Way();
+    PlacedShape mover(fixture);
+    for (std::size_t leg = 0; leg + 1 < way.size(); ++leg) {
+        mover.transform.p = ToNative(way[leg]);
+        const Vec2 travel = way[leg + 1] - way[leg];
+        ForEachFixtureNear(world, mover.Bounds(travel), [&](b2Fixture& other) {
+            if (!CanVisit(fixture, other)) return;
+            const auto impact = Sweep(mover, travel, PlacedShape(other));
+            if (!impact) return;
+            Touch& touch = TouchBetween(collider, OwnerOf<SimulatedCollider>(other), true);
+            // A visitor on its way out starts inside as well.
+            if (!touch.announced) NoteVisit(touch, static_cast<float>(leg) + impact->fraction);
+        });
+    }
+}
+
 void TouchTracker::NoteContact(b2Contact& contact) {
     auto& a = OwnerOf<SimulatedCollider>(*contact.GetFixtureA());
     auto& b = OwnerOf<SimulatedCollider>(*contact.GetFixtureB());
-    if (a.Body()) a.Body()->MarkWaypoint();
-    if (b.Body()) b.Body()->MarkWaypoint();
+    if (HasTriggers()) {
+        if (a.Body()) a.Body()->MarkWaypoint();
+        if (b.Body()) b.Body()->MarkWaypoint();
+    }
     // Most of what lies about in a level touches without anyone to hear it.
     if (!a.HearsContacts() && !b.HearsContacts()) return;
 
@@ -117,6 +120,7 @@ void TouchTracker::NoteContact(b2Contact& contact) {
 }
 
 void TouchTracker::FindTriggerVisits(const b2World& world) {
+    if (!HasTriggers()) return;
     bool anyTrigger = false;
     for (SimulatedCollider* collider : colliders) {
         if (!collider->IsTrigger() || collider->Fixtures().empty() || !collider->IsPresent()) continue;
@@ -132,7 +136,10 @@ void TouchTracker::FindTriggerVisits(const b2World& world) {
 
 void TouchTracker::Deliver() {
     for (auto* list : {&entries, &contacts, &endings}) list->clear();
-    for (SimulatedCollider* keeper : colliders) {
+    // In the order of the colliders, as they are made.
+    std::ranges::sort(keepers,
+                      [](const SimulatedCollider* a, const SimulatedCollider* b) { return a->IsOlderThan(*b); });
+    for (SimulatedCollider* keeper : keepers) {
         std::erase_if(keeper->touches, [&](Touch& touch) {
             if (!touch.current) {
                 if (touch.announced) endings.push_back({keeper, touch});
@@ -144,6 +151,11 @@ void TouchTracker::Deliver() {
             return false;
         });
     }
+    std::erase_if(keepers, [](SimulatedCollider* keeper) {
+        if (!keeper->touches.empty()) return false;
+        keeper->keepsTouches = false;
+        return true;
+    });
     std::ranges::stable_sort(entries, {}, [](const Notice& notice) { return notice.touch.time; });
 
     // Entries come first: a ball that crosses the goal line and hits the net in one step has scored by then.
@@ -181,7 +193,7 @@ void TouchTracker::Tell(const Notice& notice) {
 
 std::vector<TouchTracker::Notice> TouchTracker::Extract(SimulatedCollider& collider) {
     std::vector<Notice> extracted;
-    for (SimulatedCollider* keeper : colliders) {
+    for (SimulatedCollider* keeper : keepers) {
         std::erase_if(keeper->touches, [&](const Touch& touch) {
             const bool involved = keeper == &collider || touch.other == &collider;
             if (involved && touch.announced) extracted.push_back({keeper, touch});
@@ -197,6 +209,7 @@ void TouchTracker::End(SimulatedCollider& collider) {
 
 void TouchTracker::Forget(SimulatedCollider& collider) {
     Extract(collider);
+    std::erase(keepers, &collider);
 }
 
 }  // namespace engine
