@@ -22,7 +22,7 @@ constexpr auto SECOND_STAR_SKIN = "Ball_skin055";
 
 class EndPanelsTest : public test::GameTest {
 protected:
-    /// The first two levels, and a hard one of one gold ball, are one straight kick, whatever the game's own come to be.
+    /// The first two levels, and a hard one of one gold ball, are one straight kick, whatever the game's own are.
     void StartGame() {
         Start();
         for (const auto* level : {"Levels/Level1", "Levels/Level2", "LevelsHard/LevelHard17"})
