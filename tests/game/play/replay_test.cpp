@@ -74,7 +74,7 @@ TEST_F(ReplayTest, ALevelPlaysAlikeFreshAndAfterOthersStepByStep) {
 
     // Blasts, ragdolls, shaking and balls still in flight when the next level comes.
     for (const auto& [mode, level] : {std::pair{GameMode::Grenades, 24}, std::pair{GameMode::Standard, 34},
-                                      std::pair{GameMode::Puzzle, 11}, std::pair{GameMode::Hard, 23}}) {
+                                      std::pair{GameMode::Puzzle, 7}, std::pair{GameMode::Hard, 23}}) {
         Trail(mode, level, StoredSolutions(mode).at(level - 1) + "; wait 0.5");
     }
     EXPECT_EQ(FirstDifference(fresh, Trail(GameMode::Hard, 23, SLIPPED)), "");

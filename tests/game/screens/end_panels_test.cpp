@@ -22,10 +22,10 @@ constexpr auto SECOND_STAR_SKIN = "Ball_skin055";
 
 class EndPanelsTest : public test::GameTest {
 protected:
-    /// The first two levels, and the first hard one, are one straight kick, whatever the game's own come to be.
+    /// The first two levels, and a hard one of one gold ball, are one straight kick, whatever the game's own are.
     void StartGame() {
         Start();
-        for (const auto* level : {"Levels/Level1", "Levels/Level2", "LevelsHard/LevelHard1"})
+        for (const auto* level : {"Levels/Level1", "Levels/Level2", "LevelsHard/LevelHard17"})
             ProvideOneKickLevel(level);
     }
 
@@ -236,7 +236,7 @@ TEST_F(EndPanelsTest, OnlyTheStarsOfTheRunPopAndOutsideTheStandardModeTheyChoose
     for (const Case& c : {Case{0, {"Star1", "Star2", "Star3"}, "win_3_stars"},
                           Case{1, {"Star1", "Star2"}, "win_1_2_stars"}, Case{2, {"Star1"}, "menu_idle"}}) {
         const std::size_t before = Speakers().Played().size();
-        Do("level Hard 1");
+        Do("level Hard 17");
         for (int shot = 0; shot < c.misses; ++shot) Do("shoot -8 0; wait 2");
         Do("shoot 2 -9.5");
         ASSERT_TRUE(RunUntil([] { return FindInScene<UI_WinPanel>() != nullptr; }));
