@@ -24,7 +24,7 @@ float TurnTowards(const b2Body& body, float angle) {
 SimulatedBody::SimulatedBody(RigidBody& owner)
     : object(owner.Object()), owner(owner), simulation(Simulation::Current()) {
     simulation.bodies.push_back(this);
-    simulation.depthsChanged = true;
+    simulation.orderIsStale = true;
     Object().Watch();
     SceneObject::NoteWatchedChange();
 }
@@ -32,6 +32,7 @@ SimulatedBody::SimulatedBody(RigidBody& owner)
 SimulatedBody::~SimulatedBody() {
     Withdraw();
     std::erase(simulation.bodies, this);
+    std::erase(simulation.stepOrder, this);
     SceneObject::NoteWatchedChange();
 }
 
@@ -117,7 +118,7 @@ void SimulatedBody::FollowObject() {
     knownVersion = Object().PoseVersion();
     if (const int newDepth = DepthOf(Object()); newDepth != depth) {
         depth = newDepth;
-        simulation.depthsChanged = true;
+        simulation.orderIsStale = true;
     }
     poseIsSane = IsSane(pose);
     if (!poseIsSane) return;

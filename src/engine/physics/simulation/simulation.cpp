@@ -55,20 +55,18 @@ void Simulation::OnSceneUnloaded() {
     world.reset();
     inStepAt.reset();
     hingesSettled = false;
+    orderIsStale = true;
     breakable.clear();
 }
 
 void Simulation::StepPhysics() {
     Sync();
     if (!world) return;
-    // Moving an object moves those below it, so parents have to be put in place first.
-    if (std::exchange(depthsChanged, false) && !std::ranges::is_sorted(bodies, {}, &SimulatedBody::Depth)) {
-        std::ranges::stable_sort(bodies, {}, &SimulatedBody::Depth);
-    }
+    if (std::exchange(orderIsStale, false)) PutBodiesInOrder();
     if (!hingesSettled) BeginHinges();
     // Only the sweeps through triggers follow the bodies' ways.
     const bool followWays = touches.HasTriggers();
-    for (SimulatedBody* body : bodies) body->BeginStep(followWays);
+    for (SimulatedBody* body : stepOrder) body->BeginStep(followWays);
     ricochets.BeginStep();
 
     world->Step(Time::PHYSICS_STEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
@@ -76,11 +74,33 @@ void Simulation::StepPhysics() {
     // What the bodies write to their objects keeps them in step, unless something had moved since the sync.
     const bool wasInStep = IsInStep();
     bool caughtUp = true;
-    for (SimulatedBody* body : bodies) caughtUp = body->EndStep(followWays) && caughtUp;
+    for (SimulatedBody* body : stepOrder) caughtUp = body->EndStep(followWays) && caughtUp;
     if (wasInStep && caughtUp) inStepAt = SceneObject::WatchedChanges();
     for (SimulatedHinge* hinge : breakable) hinge->EndStep();
     touches.FindTriggerVisits(*world);
     touches.Deliver();
+}
+
+void Simulation::PutBodiesInOrder() {
+    // Moving an object moves those below it, so parents have to be put in place first.
+    if (!std::ranges::is_sorted(bodies, {}, &SimulatedBody::Depth)) {
+        std::ranges::stable_sort(bodies, {}, &SimulatedBody::Depth);
+    }
+    // The steps walk each family of bodies together, as their objects and Box2D bodies lie in memory, and parents
+    // still come first: a family is a body and those below it, and each family follows its topmost body.
+    std::unordered_map<const SceneObject*, std::size_t> places;
+    for (std::size_t i = 0; i < bodies.size(); ++i) places.emplace(&bodies[i]->Object(), i);
+    std::vector<std::pair<std::size_t, std::size_t>> keys(bodies.size());
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        std::size_t family = i;
+        for (const SceneObject* above = bodies[i]->Object().Parent(); above; above = above->Parent()) {
+            if (const auto found = places.find(above); found != places.end()) family = found->second;
+        }
+        keys[i] = {family, i};
+    }
+    std::ranges::sort(keys);
+    stepOrder.clear();
+    for (const auto& [family, i] : keys) stepOrder.push_back(bodies[i]);
 }
 
 void Simulation::BeginHinges() {

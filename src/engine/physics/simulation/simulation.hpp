@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/physics_settings.hpp"
@@ -37,6 +38,7 @@ private:
 
     void OnSceneUnloaded() override;
     void StepPhysics() override;
+    void PutBodiesInOrder();
     /// Pins the hinges that wait, and takes out those that no longer run.
     void BeginHinges();
     void EndFrame() override;
@@ -60,8 +62,10 @@ private:
     std::vector<SimulatedCollider*> followers;
     /// `SceneObject::WatchedChanges` when all was last known to be up to date.
     std::optional<std::uint32_t> inStepAt;
-    /// Whether a body has changed its depth since they were last put in order.
-    bool depthsChanged = false;
+    /// Whether a body has come, gone or changed its depth since they were last put in order.
+    bool orderIsStale = false;
+    /// The bodies in the order in which the steps walk them.
+    std::vector<SimulatedBody*> stepOrder;
     /// Whether the hinges stand as the last step left them: nothing has needed a sync since, and none waits.
     bool hingesSettled = false;
     /// The hinges that a step may break.
