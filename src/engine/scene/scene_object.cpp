@@ -148,12 +148,19 @@ void SceneObject::SetAngle(float value) {
 }
 
 void SceneObject::SetPositionAndAngle(Vec2 position, float angle) {
-    SetPosition(position);
-    SetAngle(angle);
+    // Moving this object leaves its parent's pose as it is, so both come from the one reading of it.
+    static const Pose ROOT;
+    const Pose& above = parent ? parent->WorldPose() : ROOT;
+    SetLocalPosition(parent ? above.Unapply(position) : position);
+    SetLocalAngle(LocalAngleFor(angle, above));
 }
 
 float SceneObject::LocalAngleFor(float worldAngle) const {
-    const Pose above = parent ? parent->WorldPose() : Pose();
+    static const Pose ROOT;
+    return LocalAngleFor(worldAngle, parent ? parent->WorldPose() : ROOT);
+}
+
+float SceneObject::LocalAngleFor(float worldAngle, const Pose& above) const {
     const float turn = worldAngle - above.Angle();
     return above.IsMirrored() != mirrored ? -turn : turn;
 }

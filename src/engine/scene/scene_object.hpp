@@ -202,6 +202,7 @@ private:
     void RefreshActivity();
     void PropagateActivity(std::vector<Component*>& affected);
     float LocalAngleFor(float worldAngle) const;
+    float LocalAngleFor(float worldAngle, const Pose& above) const;
     void MarkMoved();
     const Pose& RefreshPose() const;
 
