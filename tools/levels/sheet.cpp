@@ -5,6 +5,7 @@
 #include "engine/render/render_system.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/play/tutorial_grey_out.hpp"
 
 namespace levels {
 namespace {
@@ -43,6 +44,8 @@ Bitmap DrawLevel(Playtester& tester, LevelId level, const Plan* solution) {
         paths = witness.Paths();
     }
     tester.Begin(level);
+    // Winning the level first may have earned a skin, whose pointer would grey out the picture.
+    if (auto* greyOut = FindInScene<game::TutorialGreyOut>()) greyOut->Object().SetActive(false);
     AddPaths(paths);
     AddCaption(level.Text());
     return CaptureScreen();
