@@ -279,4 +279,11 @@ std::vector<std::string> AllSolutions() {
     return TheCampaign().solutions;
 }
 
+std::string SolutionOf(std::string_view level) {
+    const Campaign& campaign = TheCampaign();
+    const auto found = std::ranges::find(campaign.levels, level);
+    if (found == campaign.levels.end()) throw std::runtime_error(fmt::format("{} has no solution", level));
+    return campaign.solutions[found - campaign.levels.begin()];
+}
+
 }  // namespace bench

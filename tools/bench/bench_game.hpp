@@ -80,6 +80,8 @@ double ProcessorSeconds(pid_t process);
 std::vector<std::string> AllLevels();
 /// The winning commands of each level, in the same order.
 std::vector<std::string> AllSolutions();
+/// The winning commands of one level, given as "level MODE N".
+std::string SolutionOf(std::string_view level);
 /// A program built beside this one.
 std::string BuiltProgram(std::string_view name);
 /// Seconds on the monotonic clock, which child processes share.

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_game.hpp"
+#include "engine/formats/text.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/input.hpp"
 
@@ -13,10 +14,8 @@ namespace {
 
 using platform::InputEvent;
 
-/// The level with the most to draw, and its solution: two grenades into two towers of crates.
+/// The level with the most to draw, played by its stored solution: two grenades into two towers of crates.
 constexpr auto BUSIEST_LEVEL = "level Grenades 24";
-constexpr std::array<engine::Vec2, 2> THROWS{{{9.11F, -4.92F}, {-9.16F, -5.24F}}};
-constexpr double SECONDS_BEFORE_THROW = 4;
 /// The level whose aiming has the longest path to show.
 constexpr auto AIMING_LEVEL = "level Standard 57";
 constexpr int AIMING_FRAMES = 120;
@@ -39,12 +38,22 @@ std::vector<TimedFrame> PlayBusiestLevel() {
     // Its world's pictures are made while the intro shows; the opening frame itself is not a played one.
     engine::DrawFrame();
     std::vector<TimedFrame> frames;
-    for (const engine::Vec2 target : THROWS) {
-        RunDrawnFrames(game, SECONDS_BEFORE_THROW, frames);
-        Push(driver, InputEvent::Kind::PointerDown, driver.ScreenSize() / 2.0F);
-        frames.push_back(RunDrawnFrame(game));
-        Push(driver, InputEvent::Kind::PointerUp, engine::Camera::Main()->WorldToScreen(target));
-        frames.push_back(RunDrawnFrame(game));
+    // The commands are those of the driver, each frame drawn and timed: "wait SECONDS" and "shoot X Y", as a finger
+    // pressed in the middle of the screen and let go over the world point.
+    const std::string solution = SolutionOf(BUSIEST_LEVEL);
+    for (const std::string_view command : engine::Split(solution, ';')) {
+        const std::vector<std::string_view> words = engine::Split(engine::Trimmed(command), ' ');
+        if (words.size() == 2 && words[0] == "wait") {
+            RunDrawnFrames(game, std::stod(std::string(words[1])), frames);
+        } else if (words.size() == 3 && words[0] == "shoot") {
+            const engine::Vec2 target(std::stof(std::string(words[1])), std::stof(std::string(words[2])));
+            Push(driver, InputEvent::Kind::PointerDown, driver.ScreenSize() / 2.0F);
+            frames.push_back(RunDrawnFrame(game));
+            Push(driver, InputEvent::Kind::PointerUp, engine::Camera::Main()->WorldToScreen(target));
+            frames.push_back(RunDrawnFrame(game));
+        } else {
+            throw std::runtime_error(fmt::format("the bench cannot play \"{}\"", command));
+        }
     }
     while (!game.LevelIsOver() && frames.size() < 3000) frames.push_back(RunDrawnFrame(game));
     if (game.Driver().State()["outcome"].Or("") != "won") throw std::runtime_error("the busiest level was not won");
