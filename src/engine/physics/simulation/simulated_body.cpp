@@ -204,6 +204,16 @@ void SimulatedBody::MarkWaypoint() {
     if (position != way.back()) way.push_back(position);
 }
 
+void SimulatedBody::PrefetchForEndStep() const {
+    __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+    __builtin_prefetch(&object);
+    __builtin_prefetch(reinterpret_cast<const char*>(&object) + 64);
+    if (native) {
+        __builtin_prefetch(native);
+        __builtin_prefetch(reinterpret_cast<const char*>(native) + 64);
+    }
+}
+
 bool SimulatedBody::EndStep(bool followWay) {
     // Only the next sync takes a body out of the world, and it does so while its object is inactive.
     if (!native) return true;

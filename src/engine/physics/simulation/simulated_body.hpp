@@ -52,6 +52,8 @@ public:
     const std::vector<Vec2>& Way() const { return way; }
     /// Moves the object to where the step has left the body, and tells whether the two agree now.
     bool EndStep(bool followWay);
+    /// Asks the caches for what `EndStep` reads first.
+    void PrefetchForEndStep() const;
     /// Has the object drawn that far between the last two steps. `inStep` spares it a sync that would change nothing.
     void Interpolate(float fraction, bool inStep);
 

@@ -5,6 +5,8 @@ namespace {
 
 constexpr int VELOCITY_ITERATIONS = 8;
 constexpr int POSITION_ITERATIONS = 3;
+/// How many bodies ahead the walk after the step asks the caches for the next ones.
+constexpr std::size_t PREFETCH_DISTANCE = 6;
 
 }  // namespace
 
@@ -74,7 +76,13 @@ void Simulation::StepPhysics() {
     // What the bodies write to their objects keeps them in step, unless something had moved since the sync.
     const bool wasInStep = IsInStep();
     bool caughtUp = true;
-    for (SimulatedBody* body : stepOrder) caughtUp = body->EndStep(followWays) && caughtUp;
+    for (std::size_t i = 0; i < stepOrder.size(); ++i) {
+        // Box2D's step has pushed the bodies' twins, objects and Box2D bodies out of the caches: ask for them some
+        // bodies ahead, the twin first and, once it has come, what it points to.
+        if (i + 2 * PREFETCH_DISTANCE < stepOrder.size()) __builtin_prefetch(stepOrder[i + 2 * PREFETCH_DISTANCE]);
+        if (i + PREFETCH_DISTANCE < stepOrder.size()) stepOrder[i + PREFETCH_DISTANCE]->PrefetchForEndStep();
+        caughtUp = stepOrder[i]->EndStep(followWays) && caughtUp;
+    }
     if (wasInStep && caughtUp) inStepAt = SceneObject::WatchedChanges();
     for (SimulatedHinge* hinge : breakable) hinge->EndStep();
     touches.FindTriggerVisits(*world);
