@@ -32,10 +32,10 @@ b2Body& Simulation::Ground() {
     return *ground;
 }
 
-bool Simulation::Sync() {
+void Simulation::Sync() {
     for (SimulatedCollider* follower : followers) follower->Follow();
     // Most steps of a busy level come after nothing but the last one has moved what the world holds.
-    if (IsInStep()) return false;
+    if (IsInStep()) return;
     followers.clear();
     // By index, because a twin may bring others into being.
     // NOLINTBEGIN(modernize-loop-convert)
@@ -45,7 +45,6 @@ bool Simulation::Sync() {
     for (SimulatedBody* body : bodies) body->SyncMass();
     inStepAt = SceneObject::WatchedChanges();
     hingesSettled = false;
-    return true;
 }
 
 void Simulation::OnSceneUnloaded() {

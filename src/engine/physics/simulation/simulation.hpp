@@ -26,8 +26,8 @@ public:
     b2Body& Ground();
     TouchTracker& Touches() { return touches; }
 
-    /// Brings every body and collider up to date with its object, and tells whether any was not.
-    bool Sync();
+    /// Brings every body and collider up to date with its object.
+    void Sync();
     /// Whether every body and collider is up to date with its object, as far as `SceneObject::WatchedChanges` tells.
     bool IsInStep() const { return inStepAt && *inStepAt == SceneObject::WatchedChanges(); }
 
