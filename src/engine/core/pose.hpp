@@ -11,6 +11,9 @@ public:
     Pose() = default;
     Pose(Vec2 position, float angle, Vec2 scale = {1, 1})
         : position(position), scale(scale), axis(angle == 0 ? Vec2(1, 0) : Direction(angle)), angle(angle) {}
+    /// The same, for a caller that has the direction of `angle` at hand: `axis` is `Direction(angle)`.
+    Pose(Vec2 position, float angle, Vec2 axis, Vec2 scale)
+        : position(position), scale(scale), axis(axis), angle(angle) {}
 
     Vec2 Position() const { return position; }
     float Angle() const { return angle; }

@@ -155,6 +155,17 @@ void SceneObject::SetPositionAndAngle(Vec2 position, float angle) {
     SetLocalAngle(LocalAngleFor(angle, above));
 }
 
+void SceneObject::SetPositionAndAngle(Vec2 position, float angle, Vec2 axis) {
+    static const Pose ROOT;
+    const Pose& above = parent ? parent->WorldPose() : ROOT;
+    SetLocalPosition(parent ? above.Unapply(position) : position);
+    SetLocalAngle(LocalAngleFor(angle, above));
+    if (!poseIsStale) return;
+    const float side = mirrored ? -1 : 1;
+    worldPose = Pose(position, angle, axis, above.Scale() * Vec2(side * localScale.x, localScale.y));
+    poseIsStale = false;
+}
+
 float SceneObject::LocalAngleFor(float worldAngle) const {
     static const Pose ROOT;
     return LocalAngleFor(worldAngle, parent ? parent->WorldPose() : ROOT);

@@ -89,6 +89,9 @@ public:
     void SetPosition(Vec2 value);
     void SetAngle(float value);
     void SetPositionAndAngle(Vec2 position, float angle);
+    /// The same for a body that has worked out where its object goes, `axis` being the direction of `angle`: the pose
+    /// in the world is kept as given, rather than worked out again from the parent's.
+    void SetPositionAndAngle(Vec2 position, float angle, Vec2 axis);
     void Translate(Vec2 offset) { SetPosition(Position() + offset); }
     void Rotate(float degrees) { SetLocalAngle(localAngle + degrees); }
     /// Where the object's own x and y axes point, mirrors included.

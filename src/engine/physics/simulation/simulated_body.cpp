@@ -225,7 +225,8 @@ bool SimulatedBody::EndStep(bool followWay) {
         native->GetAngle() == previousAngle) {
         return Object().PoseVersion() == knownVersion;
     }
-    Object().SetPositionAndAngle(FromNative(native->GetPosition()), Degrees(native->GetAngle()));
+    const b2Transform& placed = native->GetTransform();
+    Object().SetPositionAndAngle(FromNative(placed.p), Degrees(native->GetAngle()), {placed.q.c, placed.q.s});
     RememberPose();
     return true;
 }
