@@ -212,7 +212,11 @@ void SceneObject::ThrowMissing(std::string_view type) const {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     component->object = this;
-    ++componentsAdded;
+    if (component->HearsContacts()) {
+        ++hearingComponentsAdded;
+        // The physics notes in each fixture whether anyone hears its contacts.
+        if (watched) NoteWatchedChange();
+    }
     return *components.emplace_back(std::move(component));
 }
 

@@ -26,7 +26,8 @@ enum class Keep { WorldPose, LocalPose };
 enum class Inactive { Skip, Include };
 
 /// A named place in the scene's tree that carries components. Made by `Instantiate` or `CreateObject`.
-class SceneObject final : public Referable {
+// Aligned so that what the physics reads of it fills two whole cache lines.
+class alignas(64) SceneObject final : public Referable {
 public:
     explicit SceneObject(std::string name);
     ~SceneObject();
@@ -168,8 +169,8 @@ public:
 
     /// In file order. Adding a component invalidates the span.
     std::span<const std::unique_ptr<Component>> Components() const { return components; }
-    /// Grows whenever a component is added anywhere.
-    static std::uint32_t ComponentsAdded() { return componentsAdded; }
+    /// Grows whenever a component that hears contacts is added anywhere.
+    static std::uint32_t HearingComponentsAdded() { return hearingComponentsAdded; }
     /// Calls the operation of that name, which takes no arguments, on each component that has it. False if none has.
     bool Send(std::string_view operation);
     /// Stops the tweens of all its components.
@@ -237,7 +238,7 @@ private:
 
     /// Of the objects that exist; most frames have none, which spares the physics a walk up every body's parents.
     static inline int doomedObjects = 0;
-    static inline std::uint32_t componentsAdded = 0;
+    static inline std::uint32_t hearingComponentsAdded = 0;
     static inline std::uint32_t watchedChanges = 0;
 };
 

@@ -39,13 +39,25 @@ bool Accepts(const Component& component, T value) {
     return IsSane(value);
 }
 
+/// What the contacts of a fixture need of its collider, kept in the low bits of the fixture's pointer to it, which an
+/// owner's alignment leaves free: most contacts need nothing, and so never reach for the collider.
+using FixtureNeeds = std::uintptr_t;
+constexpr FixtureNeeds NEEDS_NOTHING = 0;
+constexpr FixtureNeeds NEEDS_RICOCHET = 1;
+constexpr FixtureNeeds NEEDS_HEARING = 2;
+constexpr FixtureNeeds NEEDS_MASK = NEEDS_RICOCHET | NEEDS_HEARING;
+
 template <class Owner, class UserData>
-void SetOwner(UserData& data, Owner& owner) {
-    data.pointer = reinterpret_cast<std::uintptr_t>(&owner);
+void SetOwner(UserData& data, Owner& owner, FixtureNeeds needs = NEEDS_NOTHING) {
+    static_assert(alignof(Owner) > NEEDS_MASK);
+    data.pointer = reinterpret_cast<std::uintptr_t>(&owner) | needs;
 }
 template <class Owner, class Native>
 Owner& OwnerOf(Native& native) {
-    return *reinterpret_cast<Owner*>(native.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+    return *reinterpret_cast<Owner*>(native.GetUserData().pointer & ~NEEDS_MASK);  // NOLINT(performance-no-int-to-ptr)
+}
+inline bool Needs(b2Fixture& fixture, FixtureNeeds need) {
+    return (fixture.GetUserData().pointer & need) != 0;
 }
 
 /// Visits the fixtures that may reach into `box`.

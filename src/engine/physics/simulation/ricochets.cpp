@@ -17,7 +17,7 @@ struct Surface {
 };
 
 bool IsBall(b2Fixture& fixture) {
-    return OwnerOf<SimulatedCollider>(fixture).Ricochets() && fixture.GetBody()->GetType() == b2_dynamicBody;
+    return Needs(fixture, NEEDS_RICOCHET) && fixture.GetBody()->GetType() == b2_dynamicBody;
 }
 
 // Evaluated afresh, because Box2D updates a ball's contacts one at a time.

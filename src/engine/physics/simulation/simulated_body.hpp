@@ -12,7 +12,7 @@ class SimulatedCollider;
 class Simulation;
 
 /// A `RigidBody`'s twin in the Box2D world, and the traffic between the two.
-class SimulatedBody {
+class alignas(64) SimulatedBody {
 public:
     explicit SimulatedBody(RigidBody& owner);
     ~SimulatedBody();

@@ -58,6 +58,7 @@ void SimulatedCollider::Sync() {
     owner.Follow();
     if (owner.IsFollowing()) simulation.followers.push_back(this);
     if (changed || HasMoved()) Refit();
+    if (heardComponents != SceneObject::HearingComponentsAdded()) NoteNeeds();
 }
 
 void SimulatedCollider::MarkChanged() {
@@ -73,13 +74,19 @@ bool SimulatedCollider::HasMoved() const {
 }
 
 bool SimulatedCollider::HearsContacts() {
-    // Components are added seldom once a level has begun, so this is nearly always known.
-    if (heardComponents != SceneObject::ComponentsAdded() || heardBody != body) {
-        heardComponents = SceneObject::ComponentsAdded();
+    // Components that hear are added seldom once a level has begun, so this is nearly always known.
+    if (heardComponents != SceneObject::HearingComponentsAdded() || heardBody != body) {
+        heardComponents = SceneObject::HearingComponentsAdded();
         heardBody = body;
         hears = AnyHears(owner.Object()) || (body && AnyHears(body->Object()));
     }
     return hears;
+}
+
+void SimulatedCollider::NoteNeeds() {
+    const FixtureNeeds needs =
+        (ricochets ? NEEDS_RICOCHET : NEEDS_NOTHING) | (HearsContacts() ? NEEDS_HEARING : NEEDS_NOTHING);
+    for (b2Fixture* fixture : fixtures) SetOwner(fixture->GetUserData(), *this, needs);
 }
 
 void SimulatedCollider::RememberPose() {
@@ -135,6 +142,7 @@ void SimulatedCollider::Build(SimulatedBody* newBody, const Pose& newPlace) {
         definition.shape = &shape;
         fixtures.push_back(native->CreateFixture(&definition));
     });
+    NoteNeeds();
     if (trigger && !fixtures.empty()) simulation.Touches().CountTrigger(1);
 }
 

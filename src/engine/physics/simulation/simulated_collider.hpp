@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/physics/collider.hpp"
@@ -42,11 +43,8 @@ public:
     /// The one order of colliders that does not depend on their addresses.
     bool IsOlderThan(const SimulatedCollider& other) const { return serial < other.serial; }
     bool IsPresent() const;
-    bool Ricochets() const { return ricochets; }
     /// As it was when its fixtures were made, which is how it is during a step.
     bool IsTrigger() const { return trigger; }
-    /// Whether a component of its object, or of its body's, hears contacts.
-    bool HearsContacts();
 
     /// Brings the fixtures up to date with the collider and its object.
     void Sync();
@@ -65,12 +63,16 @@ private:
     bool HasMoved() const;
     void Refit();
     void Build(SimulatedBody* newBody, const Pose& newPlace);
+    /// Whether a component of its object, or of its body's, hears contacts.
+    bool HearsContacts();
+    /// Writes into the fixtures what their contacts need of this collider.
+    void NoteNeeds();
 
     // What contacts read during a step comes first, in one cache line.
     SimulatedBody* body = nullptr;
     /// What `HearsContacts` found, and for which body and components.
     const SimulatedBody* heardBody = nullptr;
-    std::uint32_t heardComponents = 0;
+    std::optional<std::uint32_t> heardComponents;
     bool hears = true;
     bool ricochets = false;
     bool trigger = false;

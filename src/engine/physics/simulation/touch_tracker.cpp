@@ -98,14 +98,18 @@ void TouchTracker::FindCrossings(const b2World& world, SimulatedCollider& collid
 }
 
 void TouchTracker::NoteContact(b2Contact& contact) {
-    auto& a = OwnerOf<SimulatedCollider>(*contact.GetFixtureA());
-    auto& b = OwnerOf<SimulatedCollider>(*contact.GetFixtureB());
+    b2Fixture& fixtureA = *contact.GetFixtureA();
+    b2Fixture& fixtureB = *contact.GetFixtureB();
+    // Most of what lies about in a level touches without anyone to hear it.
+    const bool heard = Needs(fixtureA, NEEDS_HEARING) || Needs(fixtureB, NEEDS_HEARING);
+    if (!heard && !HasTriggers()) return;
+    auto& a = OwnerOf<SimulatedCollider>(fixtureA);
+    auto& b = OwnerOf<SimulatedCollider>(fixtureB);
     if (HasTriggers()) {
         if (a.Body()) a.Body()->MarkWaypoint();
         if (b.Body()) b.Body()->MarkWaypoint();
     }
-    // Most of what lies about in a level touches without anyone to hear it.
-    if (!a.HearsContacts() && !b.HearsContacts()) return;
+    if (!heard) return;
 
     Touch& touch = TouchBetween(a, b, false);
     if (std::exchange(touch.current, true)) return;
