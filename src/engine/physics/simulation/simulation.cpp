@@ -127,6 +127,12 @@ void Simulation::EndFrame() {
 }
 
 void Simulation::PreSolve(b2Contact* contact, const b2Manifold*) {
+    // Most contacts are between things that neither ricochet nor are heard; while there are triggers, their sweeps
+    // still follow the bodies of every contact.
+    if (!Needs(*contact->GetFixtureA(), NEEDS_MASK) && !Needs(*contact->GetFixtureB(), NEEDS_MASK) &&
+        !touches.HasTriggers()) {
+        return;
+    }
     ricochets.BeforeSolving(*contact);
     if (contact->IsEnabled()) touches.NoteContact(*contact);
 }
