@@ -1,5 +1,6 @@
 #include "engine/scene/scene_object.hpp"
 
+#include <deque>
 #include <stdexcept>
 
 #include "engine/scene/component.hpp"
@@ -36,9 +37,19 @@ void SceneObject::SetActive(bool value) {
 }
 
 void SceneObject::RefreshActivity() {
-    std::vector<Component*> affected;
+    // Activity changes in play (switches, electric walls), and the hooks below may change it again: each depth of
+    // that nesting keeps its list from one change to the next, so that a change needs no memory of its own.
+    static std::deque<std::vector<Component*>> lists;
+    static std::size_t depth = 0;
+    if (lists.size() == depth) lists.emplace_back();
+    std::vector<Component*>& affected = lists[depth];
+    affected.clear();
     PropagateActivity(affected);
     if (affected.empty()) return;
+    ++depth;
+    const struct Leave {
+        ~Leave() { --depth; }
+    } leave;
     if (!active) {
         Runtime::Current().Tasks().StopIf(
             [](const Task& task) { return task.Is(Task::Kind::Routine) && !task.Owner().Object().IsActive(); });
