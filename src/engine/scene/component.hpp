@@ -162,8 +162,10 @@ bool IsOfClass(const Component& component) {
     };
     constexpr int RECENT_BITS = 6;
     constexpr std::uint64_t SPREAD = 0x9E3779B97F4A7C15;
-    thread_local std::array<Answer, std::size_t{1} << RECENT_BITS> recent;
-    thread_local std::unordered_map<const std::type_info*, bool> known;
+    // Components live on the game's thread alone. Kept per thread, these would take a kilobyte of every thread's stack
+    // for each class asked about, some 13 MB in all with the drawing driver's threads.
+    static std::array<Answer, std::size_t{1} << RECENT_BITS> recent;
+    static std::unordered_map<const std::type_info*, bool> known;
     const std::type_info* type = &typeid(component);
     // The descriptions of classes lie side by side in memory, so their addresses are spread before they pick a slot.
     Answer& slot = recent[(reinterpret_cast<std::uintptr_t>(type) * SPREAD) >> (64 - RECENT_BITS)];
