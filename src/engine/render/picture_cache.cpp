@@ -54,6 +54,7 @@ bool PictureCache::BeginFrame(platform::Painter& framePainter, float screenScale
     if (!resized && pages.Count() <= MOST_PAGES) return false;
     usualScale = screenScale;
     sprites.clear();
+    withOwnTextures.clear();
     glyphs.clear();
     plain = {};
     pages.Clear();
@@ -61,11 +62,12 @@ bool PictureCache::BeginFrame(platform::Painter& framePainter, float screenScale
 }
 
 void PictureCache::DropUnused(double seconds) {
-    for (auto& [source, entry] : sprites) {
-        std::erase_if(entry.rasters, [&](const Raster& raster) {
-            return raster.ownTexture && Time::RealNow() - raster.lastDrawn > seconds;
-        });
-    }
+    const double now = Time::RealNow();
+    std::erase_if(withOwnTextures, [&](Entry* entry) {
+        std::erase_if(entry->rasters,
+                      [&](const Raster& raster) { return raster.ownTexture && now - raster.lastDrawn > seconds; });
+        return std::ranges::none_of(entry->rasters, [](const Raster& raster) { return bool(raster.ownTexture); });
+    });
 }
 
 Region PictureCache::SpriteRegion(const Sprite& sprite, float scale) {
@@ -118,6 +120,7 @@ PictureCache::Raster* PictureCache::Rasterise(const SpriteSource& source, Entry&
         raster.ownTexture->Write({{}, bitmap->size}, bitmap->pixels);
         raster.ownBytes = bitmap->pixels.size() * sizeof(Pixel);
         raster.region.texture = raster.ownTexture.get();
+        if (std::ranges::find(withOwnTextures, &entry) == withOwnTextures.end()) withOwnTextures.push_back(&entry);
     } else {
         raster.region = pages.Add(*painter, *bitmap);
     }
@@ -149,8 +152,8 @@ const PictureCache::Glyph& PictureCache::GlyphOf(const Font& font, char32_t char
 
 std::size_t PictureCache::TextureBytes() const {
     std::size_t bytes = pages.Count() * AtlasPages::PAGE_SIDE * AtlasPages::PAGE_SIDE * sizeof(Pixel);
-    for (const auto& [source, entry] : sprites) {
-        for (const Raster& raster : entry.rasters) bytes += raster.ownBytes;
+    for (const Entry* entry : withOwnTextures) {
+        for (const Raster& raster : entry->rasters) bytes += raster.ownBytes;
     }
     return bytes;
 }

@@ -75,6 +75,8 @@ private:
     AtlasPages pages;
     Region plain;
     std::unordered_map<const SpriteSource*, Entry> sprites;
+    /// Those of `sprites` that hold textures of their own: few, and looked at every frame.
+    std::vector<Entry*> withOwnTextures;
     std::map<std::tuple<char32_t, int, float, const void*>, Glyph> glyphs;
 };
 
