@@ -104,11 +104,28 @@ children:
 )");
     const SceneObject& plain = *Spawn("from: Arm").FindChild("Upper/Lower");
     const SceneObject& mirrored = *Spawn("{from: Arm, mirrored: true}").FindChild("Upper/Lower");
+    const SceneObject& spinner = *Spawn(R"(
+{at: [8, 0], angle: 30, scale: [2, 1], children: [{name: Spinner, mirrored: true, BoxCollider: {size: [1, 0.2]},
+ RigidBody: {gravityScale: 0, angularVelocity: 90, velocity: [0, 1]}}]})")
+                                      .FindChild("Spinner");
     Step(200);
     EXPECT_THAT(plain.Position(), IsNear(Vec2(1, 0) + Direction(-20), 0.05F));
     EXPECT_NEAR(plain.Angle(), -55, 5);
     EXPECT_THAT(mirrored.Position(), IsNear(plain.Position() * Vec2(-1, 1), 0.01F));
     EXPECT_NEAR(mirrored.LocalAngle(), plain.LocalAngle(), 0.5);
+
+    // The pose that a body hands its object is the one its parents and its own place give.
+    for (const SceneObject* bone : {&plain, &mirrored, &spinner}) {
+        SceneObject& copy = CreateObject("Copy");
+        copy.SetParent(bone->Parent(), Keep::LocalPose);
+        copy.SetLocalPosition(bone->LocalPosition());
+        copy.SetLocalAngle(bone->LocalAngle());
+        copy.SetMirrored(bone->IsMirrored());
+        EXPECT_THAT(bone->Position(), IsNear(copy.Position(), 1e-4F));
+        EXPECT_NEAR(bone->Angle(), copy.Angle(), 1e-3);
+        EXPECT_EQ(bone->WorldPose().Scale(), copy.WorldPose().Scale());
+        EXPECT_THAT(bone->Right(), IsNear(copy.Right(), 1e-5F));
+    }
 }
 
 TEST_F(Bodies, HingesTurnByMotorBreakAndNoticeTheirBodyGone) {
