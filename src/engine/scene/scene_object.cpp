@@ -167,13 +167,11 @@ void SceneObject::SetPositionAndAngle(Vec2 position, float angle) {
 }
 
 void SceneObject::SetPositionAndAngle(Vec2 position, float angle, Vec2 axis) {
-    static const Pose ROOT;
-    const Pose& above = parent ? parent->WorldPose() : ROOT;
-    SetLocalPosition(parent ? above.Unapply(position) : position);
-    SetLocalAngle(LocalAngleFor(angle, above));
+    SetPositionAndAngle(position, angle);
     if (!poseIsStale) return;
+    const Vec2 above = parent ? parent->WorldPose().Scale() : Vec2(1, 1);
     const float side = mirrored ? -1 : 1;
-    worldPose = Pose(position, angle, axis, above.Scale() * Vec2(side * localScale.x, localScale.y));
+    worldPose = Pose(position, angle, axis, above * Vec2(side * localScale.x, localScale.y));
     poseIsStale = false;
 }
 
