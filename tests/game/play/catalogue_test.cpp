@@ -1,6 +1,11 @@
+#include <regex>
+#include <set>
+
 #include "game/play/catalogue_parsers.hpp"
+#include "game/play/game_controller.hpp"
 #include "game/play/game_progress.hpp"
 #include "game/play/gameplaye_helper.hpp"
+#include "game/play/level_setup.hpp"
 #include "support/empty_menu_test.hpp"
 
 namespace game {
@@ -29,6 +34,38 @@ protected:
         return Parse(levels);
     }
 };
+
+TEST_F(Catalogue, NoLevelHasTwoTutorials) {
+    // The game shows the first entry for a level; a second one, left behind when levels move, would be a stale one.
+    std::set<std::tuple<GameMode, int, int>> levels;
+    for (const TutorialData& tutorial : *LoadAsset<std::vector<TutorialData>>("Catalogues/Tutorials")) {
+        EXPECT_TRUE(levels.emplace(tutorial.gameMode, tutorial.worldId, tutorial.levelId).second)
+            << static_cast<int>(tutorial.gameMode) << " " << tutorial.worldId << "-" << tutorial.levelId << ": "
+            << tutorial.tutorialObject.Path();
+    }
+}
+
+TEST_F(Catalogue, ATutorialOfAPieceOpensTheFirstLevelOfItsModeWithIt) {
+    constexpr int LEVELS_PER_WORLD = 12;
+    const Resources& files = Resources::Current();
+    for (const TutorialData& tutorial : *LoadAsset<std::vector<TutorialData>>("Catalogues/Tutorials")) {
+        const std::string piece = tutorial.tutorialObject.Path().substr(tutorial.tutorialObject.Path().rfind('/') + 1);
+        const bool isPiece = std::ranges::any_of(std::array{"Props/", "Enemies/", "Bosses/"}, [&](const char* kind) {
+            return files.Exists(fmt::format("Prefabs/{}{}.yaml", kind, piece));
+        });
+        if (!isPiece) continue;
+        const std::regex use(fmt::format(R"(Prefabs/(Props/|Enemies/|Bosses/)?{}\b)", piece));
+        int first = 0;
+        for (int level = 1; first == 0; ++level) {
+            const auto text =
+                files.ReadFile(LevelsFactory::LevelsBuilder::GetLevelPath(tutorial.gameMode, level) + ".yaml");
+            if (!text) break;
+            if (std::regex_search(*text, use)) first = level;
+        }
+        EXPECT_EQ((tutorial.worldId - 1) * LEVELS_PER_WORLD + tutorial.levelId, first)
+            << tutorial.tutorialObject.Path() << " in mode " << static_cast<int>(tutorial.gameMode);
+    }
+}
 
 TEST_F(Catalogue, ReadingEndsAtAGapOrACorruptedSection) {
     const GameModeData gap = Parse(Level(1, "goldBullets=3\nwinCondition=1") +
