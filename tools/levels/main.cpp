@@ -125,10 +125,14 @@ private:
     }
 
     /// The pieces that each level shows first, in the order in which a player meets the levels: a mode opens at the
-    /// stars of its first world, and each level passed in it brings three more.
+    /// stars of its first world, and each level passed in it brings three more. The timers have no look of their own:
+    /// a player meets what they drive. The poles of an electric wall and the boss's pupils are met as that wall and
+    /// that boss.
     static std::map<std::pair<GameMode, int>, std::vector<std::string>> NewPieces() {
         const std::regex piece(R"(Prefabs/(?:Props/)?((?:Enemies/|Bosses/)?[A-Za-z0-9]+)\b)");
-        const std::set<std::string> notPieces{"Level", "Player", "GrenadePlayer", "Tutorials"};
+        const std::set<std::string> notPieces{"Level", "Player", "GrenadePlayer", "Tutorials", "Timer", "Repeater"};
+        const std::map<std::string, std::string> partOf{{"ElectricPole", "ElectricWall"},
+                                                        {"Bosses/OstrelVannickPupil", "Bosses/OstrelVannick"}};
         std::vector<std::tuple<int, std::size_t, LevelId>> order;
         for (std::size_t rank = 0; rank < game::PLAYABLE_MODES.size(); ++rank) {
             const GameMode mode = game::PLAYABLE_MODES[rank];
@@ -151,7 +155,9 @@ private:
             const std::string text = engine::ReadWholeFile(file).value_or("");
             for (auto match = std::sregex_iterator(text.begin(), text.end(), piece); match != std::sregex_iterator();
                  ++match) {
-                const std::string name = (*match)[1];
+                const std::string found = (*match)[1];
+                const auto whole = partOf.find(found);
+                const std::string& name = whole == partOf.end() ? found : whole->second;
                 if (!notPieces.contains(name) && seen.insert(name).second) {
                     introduced[{level.mode, level.number}].push_back(name);
                 }
