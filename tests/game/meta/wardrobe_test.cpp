@@ -71,7 +71,7 @@ TEST_F(WardrobeTest, TheTutorialLeadsFromLevelNineToAWornSkin) {
 
 TEST_F(WardrobeTest, TheGreyWaitsForTheIntroCardOfALevelWithoutTutorial) {
     Start();
-    GameplayeHelper::InitializeGameData(GameMode::Standard, 11);
+    GameplayeHelper::InitializeGameData(GameMode::Standard, 13);
     LoadScene("GameRoom");
     Do("wait 0.1");
     ASSERT_TRUE(FindInScene<LevelInfoPanel>());
