@@ -58,9 +58,11 @@ void Blueprint::Fill(const ObjectTree& objects) const {
             field->read(component, Lookup(*this, written, objects).WrittenValue());
         }
     });
+    if (requirementsHeld) return;
     forEachComponent([&](const ComponentPlan& plan, Component* component) {
         plan.type->description->CheckRequirements(component, Lookup(*this, plan.lastMention, objects).WrittenValue());
     });
+    requirementsHeld = true;
 }
 
 int Blueprint::Resolve(int from, std::string_view path, const Value& mention) const {

@@ -87,6 +87,9 @@ private:
     std::string file;
     /// A parent comes before its children.
     std::vector<Node> nodes;
+    /// A requirement sees only the fields and the objects that this blueprint makes, which are the same in every
+    /// tree it fills, so once they have held they are not checked again. Blueprints are built on the game's thread.
+    mutable bool requirementsHeld = false;
 };
 
 }  // namespace engine
