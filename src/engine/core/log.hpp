@@ -10,8 +10,10 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// Writes one line to standard error, or to the innermost `LogRedirect`.
+/// Writes one line to standard error, or to the innermost `LogRedirect`. Warnings and errors go out at once, with the
+/// lines before them; other lines by the next `FlushLog`, which each frame calls, or at exit.
 void WriteLog(LogLevel level, std::string_view line);
+void FlushLog();
 
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {

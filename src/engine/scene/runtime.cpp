@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/scene/registry.hpp"
@@ -58,6 +59,7 @@ Runtime& Runtime::Current() {
 }
 
 void Runtime::RunFrame(double seconds) {
+    FlushLog();
     platform.clock->OnFrame(seconds);
     if (paused) {
         pausedSeconds += seconds;
