@@ -1,12 +1,11 @@
+#include "engine/core/log.hpp"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
-
-#include "engine/core/log.hpp"
+#include <unistd.h>
 
 namespace {
 
